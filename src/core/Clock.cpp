@@ -1,0 +1,16 @@
+#include "core/Clock.h"
+
+void Clock::Wait(int hundredths) {
+    const int start = Hundredths();
+    while (Elapsed(start, Hundredths()) < hundredths) {
+        DoEvents();
+        Idle();
+    }
+}
+
+void Clock::WaitWhile(const std::function<bool()>& condition) {
+    while (condition()) {
+        DoEvents();
+        Idle();
+    }
+}

@@ -1,0 +1,48 @@
+// The one clock of the player: time of day, letting events run, and the periodic procedures.
+// Every "now", "elapsed" and "wait" goes through it, so tests can run a nine-second crossfade in
+// milliseconds and the same way every time.
+#pragma once
+
+#include <QDateTime>
+#include <functional>
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+
+    // Time of day in hundredths of a second since midnight.
+    virtual int Hundredths() const = 0;
+    // Date and time of day, for what needs a calendar (the one-shot timer).
+    virtual QDateTime Now() const = 0;
+    int Seconds() const { return Hundredths() / 100; }
+    int Minutes() const { return Hundredths() / 6000; }
+
+    // Let pending events run once. In a test this is where fake time moves on.
+    virtual void DoEvents() = 0;
+    // Let events run until `hundredths` have passed on this clock.
+    void Wait(int hundredths);
+    // Let events run while `condition` holds.
+    void WaitWhile(const std::function<bool()>& condition);
+
+    // Periodic procedures, by id. Starting an id that runs restarts it with the new interval.
+    virtual void StartTimer(int id, int intervalMs, std::function<void()> procedure) = 0;
+    virtual void KillTimer(int id) = 0;
+    virtual bool TimerRunning(int id) const = 0;
+
+    // Elapsed time between two time-of-day values: their absolute difference.
+    static int Elapsed(int from, int to) { return from > to ? from - to : to - from; }
+
+protected:
+    // Called by the waits between two DoEvents; the application sleeps briefly here so that a
+    // wait does not spin a core. Fake clocks do nothing.
+    virtual void Idle() {}
+};
+
+// Timer ids of the main window's periodic procedures.
+enum TimerId : int {
+    SpectrumTimerId = 0,  // 100 ms spectrum analyzer
+    ClockTimerId = 1,     // 1 s playback clock
+    CountdownTimerId = 2, // 250 ms shutdown countdown
+    TimerDialogTimerId = 3,
+    MiniDisplayTimerId = 4, // 3 s hide timer of the mini display
+};

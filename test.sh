@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds Velloria with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
+#   ./test.sh [ctest arguments]      for example: ./test.sh -R playlist
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+"$here/tools/install-deps.sh" --test
+build="$here/build/test"
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELLORIA_SANITIZE=ON \
+    -DVELLORIA_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
+cmake --build "$build"
+export ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cd "$build"
+ctest --output-on-failure -j"$(nproc)" "$@"

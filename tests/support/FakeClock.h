@@ -1,0 +1,43 @@
+// A clock for tests: time moves only when the code under test lets events run (each DoEvents
+// advances it by Step hundredths) or when the test calls Advance. Timers fire as fake time passes.
+#pragma once
+
+#include "core/Clock.h"
+
+#include <functional>
+#include <map>
+
+class FakeClock : public Clock {
+public:
+    explicit FakeClock(int startHundredths = 12 * 360000) : now_(startHundredths) {}
+
+    int Hundredths() const override { return now_ % DayHundredths; }
+    QDateTime Now() const override;
+    void DoEvents() override;
+    void StartTimer(int id, int intervalMs, std::function<void()> procedure) override;
+    void KillTimer(int id) override;
+    bool TimerRunning(int id) const override { return timers_.count(id) != 0; }
+
+    // Moves time on by `hundredths`, firing timers at their due times on the way.
+    void Advance(int hundredths);
+    // Fires a running timer's procedure now, as its interval would.
+    void Fire(int id);
+
+    int Step = 1;                          // hundredths per DoEvents
+    std::function<void(int ms)> OnAdvance; // told of every move of time (drives a manual engine clock)
+    std::function<void()> OnDoEvents;      // runs inside every DoEvents (a test's "user")
+    int DoEventsCalls = 0;
+
+    static constexpr int DayHundredths = 24 * 360000;
+    QDate Date{2026, 12, 15};
+
+private:
+    struct Timer {
+        int intervalMs;
+        long long dueMs;
+        std::function<void()> procedure;
+    };
+    long long nowMs() const { return static_cast<long long>(now_) * 10; }
+    long long now_;
+    std::map<int, Timer> timers_;
+};
