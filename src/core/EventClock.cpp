@@ -13,8 +13,7 @@ QDateTime EventClock::Now() const {
 }
 
 void EventClock::DoEvents() {
-    if (QCoreApplication::instance())
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
 void EventClock::Idle() {
@@ -23,8 +22,7 @@ void EventClock::Idle() {
 
 void EventClock::StartTimer(int id, int intervalMs, std::function<void()> procedure) {
     auto& timer = timers_[id];
-    if (!timer)
-        timer = std::make_unique<QTimer>();
+    if (!timer) timer = std::make_unique<QTimer>();
     timer->disconnect();
     QObject::connect(timer.get(), &QTimer::timeout, std::move(procedure));
     timer->start(intervalMs);
@@ -32,8 +30,7 @@ void EventClock::StartTimer(int id, int intervalMs, std::function<void()> proced
 
 void EventClock::KillTimer(int id) {
     auto it = timers_.find(id);
-    if (it != timers_.end())
-        it->second->stop();
+    if (it != timers_.end()) it->second->stop();
 }
 
 bool EventClock::TimerRunning(int id) const {

@@ -9,22 +9,17 @@ namespace {
 std::unordered_map<int, QString> LoadTable() {
     std::unordered_map<int, QString> table;
     QFile file(QStringLiteral(":/texts.txt"));
-    if (!file.open(QIODevice::ReadOnly))
-        return table;
+    if (!file.open(QIODevice::ReadOnly)) return table;
     const QString all = QString::fromUtf8(file.readAll());
     for (const QStringView line : QStringView(all).split(u'\n')) {
         QStringView l = line;
-        if (l.endsWith(u'\r'))
-            l.chop(1);
-        if (l.isEmpty() || l.front() == u'#')
-            continue;
+        if (l.endsWith(u'\r')) l.chop(1);
+        if (l.isEmpty() || l.front() == u'#') continue;
         const qsizetype tab = l.indexOf(u'\t');
-        if (tab <= 0)
-            continue;
+        if (tab <= 0) continue;
         bool ok = false;
         const int id = l.left(tab).toInt(&ok);
-        if (!ok)
-            continue;
+        if (!ok) continue;
         QString text;
         const QStringView raw = l.mid(tab + 1);
         text.reserve(raw.size());
@@ -72,8 +67,7 @@ QString WithoutAccessKey(const QString& caption) {
     out.reserve(caption.size());
     for (qsizetype i = 0; i < caption.size(); ++i) {
         if (caption[i] == u'&') {
-            if (i + 1 < caption.size() && caption[i + 1] == u'&')
-                out += caption[++i];
+            if (i + 1 < caption.size() && caption[i + 1] == u'&') out += caption[++i];
             continue;
         }
         out += caption[i];

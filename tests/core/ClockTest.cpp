@@ -22,8 +22,7 @@ TEST(Clock, TimersFireAsFakeTimePassesAndMayStopThemselves) {
     clock.StartTimer(1, 1000, [&] { fired.push_back(clock.Hundredths()); });
     clock.StartTimer(0, 100, [&] {
         fired.push_back(-clock.Hundredths());
-        if (fired.size() >= 3)
-            clock.KillTimer(0);
+        if (fired.size() >= 3) clock.KillTimer(0);
     });
     const int start = clock.Hundredths();
     clock.Advance(250);
@@ -41,8 +40,7 @@ TEST(Clock, ANestedWaitInsideATimerKeepsTimeMovingForward) {
         ++ticks;
         ++depth;
         maxDepth = std::max(maxDepth, depth);
-        if (depth == 1)
-            clock.Wait(150); // a fade inside the clock tick: the next tick arrives nested
+        if (depth == 1) clock.Wait(150); // a fade inside the clock tick: the next tick arrives nested
         --depth;
     });
     clock.Advance(300);

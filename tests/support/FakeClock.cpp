@@ -8,8 +8,7 @@ QDateTime FakeClock::Now() const {
 void FakeClock::DoEvents() {
     ++DoEventsCalls;
     Advance(Step);
-    if (OnDoEvents)
-        OnDoEvents();
+    if (OnDoEvents) OnDoEvents();
 }
 
 void FakeClock::Advance(int hundredths) {
@@ -24,12 +23,10 @@ void FakeClock::Advance(int hundredths) {
                 nextDue = t.dueMs;
             }
         }
-        if (nextId < 0)
-            break;
+        if (nextId < 0) break;
         const long long dueHundredths = (nextDue + 9) / 10;
         if (dueHundredths > now_) {
-            if (OnAdvance)
-                OnAdvance(static_cast<int>((dueHundredths - now_) * 10));
+            if (OnAdvance) OnAdvance(static_cast<int>((dueHundredths - now_) * 10));
             now_ = dueHundredths;
         }
         Timer& t = timers_[nextId];
@@ -38,8 +35,7 @@ void FakeClock::Advance(int hundredths) {
         procedure();
     }
     if (target > now_) {
-        if (OnAdvance)
-            OnAdvance(static_cast<int>((target - now_) * 10));
+        if (OnAdvance) OnAdvance(static_cast<int>((target - now_) * 10));
         now_ = target;
     }
 }
@@ -54,8 +50,7 @@ void FakeClock::KillTimer(int id) {
 
 void FakeClock::Fire(int id) {
     auto it = timers_.find(id);
-    if (it == timers_.end())
-        return;
+    if (it == timers_.end()) return;
     auto procedure = it->second.procedure;
     procedure();
 }

@@ -16,8 +16,8 @@ enum SoundOutput : int {
     OutputAutodetect = -1, // PulseAudio when a server answers, else ALSA, else null
     OutputNull = 0,        // real time, no device
     OutputAlsa = 1,
-    OutputPulseAudio = 2,  // also PipeWire through its PulseAudio server
-    OutputWavWriter = 3,   // real time, writes the mix to the WAV file named by SetWavWriterPath
+    OutputPulseAudio = 2, // also PipeWire through its PulseAudio server
+    OutputWavWriter = 3,  // real time, writes the mix to the WAV file named by SetWavWriterPath
 };
 
 // Stream open modes.

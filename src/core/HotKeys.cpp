@@ -1,0 +1,5 @@
+#include "core/HotKeys.h"
+
+#include "core/Player.h"
+
+void HotKeys::SetGlobalKeys() {}

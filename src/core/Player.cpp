@@ -1,0 +1,22 @@
+#include "core/Player.h"
+
+#include "velloria/SoundLibrary.h"
+
+Player::Player(Clock& c, PlayerView& v)
+    : clock(c), view(v), playlist(guards, window), startupSequence(*this), settingsFile(*this),
+      playlistFile(*this), fileMenu(*this), sound(*this), songControl(*this), volume(*this), display(*this),
+      layout(*this), controlStrip(*this), tray(*this), remoteControl(*this), hotKeys(*this),
+      timerProcedures(*this) {
+    playlist.OnQueueCleared = [this] { UpdateDisplay(4); };
+    layout.SetDesignPlaces();
+}
+
+void Player::StartSpectrum() {
+    if (auto* engine = sound.Library()) engine->FSOUND_DSP_SetActive(engine->FSOUND_DSP_GetFFTUnit(), true);
+    clock.StartTimer(SpectrumTimerId, 100, [] {});
+}
+
+void Player::StopSpectrumTimer() {
+    clock.KillTimer(SpectrumTimerId);
+    if (auto* engine = sound.Library()) engine->FSOUND_DSP_SetActive(engine->FSOUND_DSP_GetFFTUnit(), false);
+}

@@ -1,0 +1,71 @@
+// The player: all state of the main window, grouped by subsystem, and the objects that carry out
+// its operations. frmPlayer owns one Player and mirrors its state; tests build one with fakes.
+#pragma once
+
+#include "core/Clock.h"
+#include "core/Guards.h"
+#include "core/HotKeys.h"
+#include "core/PlayerView.h"
+#include "core/RemoteControl.h"
+#include "core/Startup.h"
+#include "core/Switches.h"
+#include "core/TimerProcedures.h"
+#include "playback/PlayState.h"
+#include "playback/SongControl.h"
+#include "playback/SoundSetup.h"
+#include "playback/VolumeControl.h"
+#include "playlist/AutoRefreshDirs.h"
+#include "playlist/FileMenu.h"
+#include "playlist/Playlist.h"
+#include "playlist/PlaylistFile.h"
+#include "settings/Settings.h"
+#include "settings/SettingsFile.h"
+#include "ui/ControlStrip.h"
+#include "ui/MainLayout.h"
+#include "ui/StateDisplay.h"
+#include "ui/Tray.h"
+#include "ui/WindowState.h"
+
+class Player {
+public:
+    Player(Clock& clock, PlayerView& view);
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+
+    Clock& clock;
+    PlayerView& view;
+
+    // --- state -----------------------------------------------------------------------------------
+    Switches switches;
+    Settings settings;
+    StartupState startup;
+    Guards guards;
+    PlayState play;
+    WindowState window;
+    Playlist playlist;
+    AutoRefreshDirs autoRefresh;
+    bool SpectrumRunning = false; // the spectrum timer and the engine's FFT unit are on
+
+    // --- operations, by subsystem ------------------------------------------------------------------
+    Startup startupSequence;
+    SettingsFile settingsFile;
+    PlaylistFile playlistFile;
+    FileMenu fileMenu;
+    SoundSetup sound;
+    SongControl songControl;
+    VolumeControl volume;
+    StateDisplay display;
+    MainLayout layout;
+    ControlStrip controlStrip;
+    Tray tray;
+    RemoteControl remoteControl;
+    HotKeys hotKeys;
+    TimerProcedures timerProcedures;
+
+    // Shared helpers used across subsystems.
+    void SetBusy(bool busy) { display.SetBusy(busy); }
+    void UpdateDisplay(int mode) { display.UpdateDisplay(mode); }
+    int AutoRefreshDirCount() const { return autoRefresh.RefreshDirCount(); }
+    void StartSpectrum();
+    void StopSpectrumTimer();
+};

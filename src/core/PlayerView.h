@@ -1,0 +1,52 @@
+// What the logic asks of the windows beyond the state they mirror (WindowState, Playlist): the
+// screen, the main window's placement and show state, and the splash window. frmPlayer implements
+// it; tests use a fake.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+enum class WindowShow {
+    Hidden, // not shown (hidden in the tray, or not yet shown)
+    Normal,
+    Maximized,
+    Minimized,
+};
+
+class PlayerView {
+public:
+    virtual ~PlayerView() = default;
+
+    // --- screen ----------------------------------------------------------------------------------
+    virtual QSize ScreenPixels() const = 0;    // available screen size
+    virtual double TwipsPerPixelX() const = 0; // 1440 / logical dpi
+    virtual double TwipsPerPixelY() const = 0;
+
+    // --- main window -------------------------------------------------------------------------------
+    virtual WindowShow MainWindowShow() const = 0;
+    virtual void ShowMainWindow(WindowShow how) = 0;
+    virtual QSize DesignedOuterPixels() const = 0; // outer size of the window at its designed client size
+    virtual QRect OuterRectPixels() const = 0;     // current outer rectangle (normal state)
+    virtual QSize ClientPixels() const = 0;        // current inner size
+    virtual void MoveMainWindow(int leftPixels, int topPixels) = 0;
+    virtual void ResizeMainWindow(int widthPixels, int heightPixels) = 0;
+    // Closes the main window without running the exit (the start-up gave up).
+    virtual void UnloadMainWindow() = 0;
+
+    // --- splash and info window ---------------------------------------------------------------------
+    virtual void ShowSplash(bool topmost) = 0;
+    virtual void SetSplashStatus(const QString& text) = 0;
+    virtual void SetSplashCaption(const QString& text) = 0;
+    // The failure state: status text, "&Retry" and "&Close" shown, no longer topmost.
+    virtual void ShowSplashFailure(const QString& caption, const QString& status) = 0;
+    virtual void CloseSplash() = 0;
+    // The info window as the Help menu's "About" opens it. With `promo` it cannot be closed by its
+    // button and stays on top. `place` is a number-pad digit: "1", "4", "7" at the left screen edge,
+    // "3", "6", "9" at the right; "7", "8", "9" at the top, "1", "2", "3" at the bottom.
+    virtual void OpenInfoWindow(bool promo, QChar place) = 0;
+
+    // --- other windows -------------------------------------------------------------------------------
+    // The settings dialog on page `page` (0-based), with the sound output choices marked.
+    virtual void OpenSetup(int page, bool markSoundChoices) = 0;
+};

@@ -1,0 +1,9 @@
+#include "core/RemoteControl.h"
+
+#include "core/Player.h"
+
+bool RemoteControl::Start() {
+    return false;
+}
+
+void RemoteControl::Stop() {}

@@ -1,0 +1,340 @@
+#include "core/Startup.h"
+
+#include "core/CommandLine.h"
+#include "core/Player.h"
+#include "core/Random.h"
+#include "core/TextTable.h"
+#include "velloria/SoundLibrary.h"
+
+#include <QFileInfo>
+
+using namespace CommandLineRules;
+
+namespace {
+
+void SetMenusVisible(WindowState& w, const char* menu, std::initializer_list<int> indices, bool visible) {
+    for (int i : indices)
+        w.SetMenuVisible(QLatin1String(menu), i, visible);
+}
+
+void SetMenuRangeVisible(WindowState& w, const char* menu, int from, int to, bool visible) {
+    for (int i = from; i <= to; ++i)
+        w.SetMenuVisible(QLatin1String(menu), i, visible);
+}
+
+} // namespace
+
+void Startup::WorkOutCommandLine(const Process& process) {
+    Switches& s = p_.switches;
+    const QFileInfo exe(process.executablePath);
+    s.AppFolder = FolderWithSlash(exe.absolutePath());
+    s.ProcessCommandLine = JoinArguments(process.arguments);
+    s.CommandLine = s.ProcessCommandLine;
+    s.BasePath = ApplyBaseSwitch(BasePathFor(exe.absolutePath(), exe.fileName()), s.CommandLine, s.AppFolder);
+    if (ReadsCommandFile(s.CommandLine.toUpper()))
+        ApplyCommandFile(s.CommandLine, s.BasePath + QStringLiteral("CMD"));
+}
+
+void Startup::ApplyFlatStyleAndMessageMode() {
+    Switches& s = p_.switches;
+    if (s.Has("/FLAT")) s.FlatStyle = 1;
+    if (s.Has("/FFLAT") || s.Has("/FLAT!")) s.FlatStyle = 2;
+    if (s.Has("/MSG")) s.MessageMode = 2;
+    if (s.Has("/NOMSG")) s.MessageMode = 1;
+}
+
+void Startup::ApplySavedWindowRectangle() {
+    Settings& st = p_.settings;
+    if (st.WindowLeft + st.WindowTop + st.WindowWidth + st.WindowHeight <= 0) return;
+    const QSize screen = p_.view.ScreenPixels();
+    const double tx = p_.view.TwipsPerPixelX(), ty = p_.view.TwipsPerPixelY();
+    const int screenW = qRound(screen.width() * tx), screenH = qRound(screen.height() * ty);
+    st.WindowWidth = std::min(st.WindowWidth, screenW);
+    st.WindowHeight = std::min(st.WindowHeight, screenH);
+    if (st.WindowLeft + st.WindowWidth > screenW) st.WindowLeft = screenW - st.WindowWidth;
+    if (st.WindowTop + st.WindowHeight > screenH) st.WindowTop = screenH - st.WindowHeight;
+    st.WindowLeft = std::max(st.WindowLeft, 0);
+    st.WindowTop = std::max(st.WindowTop, 0);
+    // While the window is moved and resized, a negative stored height keeps the resize handling
+    // from recording the intermediate rectangles.
+    const int height = st.WindowHeight;
+    st.WindowHeight = -height;
+    p_.view.MoveMainWindow(qRound(st.WindowLeft / tx), qRound(st.WindowTop / ty));
+    const QRect outer = p_.view.OuterRectPixels();
+    p_.view.ResizeMainWindow(qRound(st.WindowWidth / tx), outer.height());
+    st.WindowHeight = height;
+    p_.view.ResizeMainWindow(qRound(st.WindowWidth / tx), qRound(st.WindowHeight / ty));
+}
+
+void Startup::ApplyKioskMode() {
+    WindowState& w = p_.window;
+    Settings& st = p_.settings;
+    const int doubleClick = st.PlaylistDoubleClick;
+
+    // Control strip: only the title, the position (disabled) and the information box remain.
+    if (st.GetFileInfos) {
+        w.SetPanelHeight(68);
+        QRect text = w.Get(Control::eText).Place;
+        text.moveTop(32);
+        w.SetPlace(Control::eText, 0, text);
+    } else {
+        w.SetPanelHeight(27);
+    }
+    for (int i = 0; i <= 7; ++i)
+        w.SetVisible(Control::eLabel, i, false);
+    w.SetVisible(Control::ePic, 3, false);
+    w.SetVisible(Control::eImage, 1, false);
+    w.SetEnabled(Control::ePic, 1, false);
+    w.SetDropsAllowed(false);
+
+    // File menu: only "Load playlist", its separator and "Quit".
+    SetMenuRangeVisible(w, "mFMenu", 0, 7, false);
+    SetMenuRangeVisible(w, "mFMenu", 9, 13, false);
+    // Playcontrol menu.
+    SetMenusVisible(w, "mCMenu", {0, 2, 3, 7, 8, 9, 10, 11, 12}, false);
+    SetMenusVisible(w, "mCMenu", {1, 4}, doubleClick == 0);
+    SetMenusVisible(w, "mCMenu", {5, 6}, doubleClick != 2);
+    SetMenusVisible(w, "mCMenu", {13, 14}, p_.switches.AllowVolume);
+    // Current song submenu: the delete and file manager items.
+    SetMenuRangeVisible(w, "mUMenu", 2, 5, false);
+    // Playlist menu.
+    w.SetMenuVisible(QStringLiteral("mPMenu"), 0, doubleClick == 0);
+    w.SetMenuVisible(QStringLiteral("mPMenu"), 1, doubleClick != 2);
+    SetMenuRangeVisible(w, "mPMenu", 9, 14, false);
+    SetMenusVisible(w, "mPMenu", {18, 19}, false);
+    w.SetMenuCaption(QStringLiteral("mPMenu"), 21, Text(234));
+    // Tools and Options menus.
+    w.SetMenuVisible(QStringLiteral("mT"), WholeMenu, false);
+    w.SetMenuVisible(QStringLiteral("mO"), WholeMenu, false);
+
+    st.MinimizeToTray = false;
+    st.ShowTrayIcon = false;
+    if (st.EndSongMode == 3) st.EndSongMode = 0;
+    st.AutoPlay = true;
+    p_.play.AutoPlayArmed = true;
+    p_.startup.FailSaveSeen = false;
+    p_.startup.SpectrumAtStart = false;
+}
+
+void Startup::DetectCdDrives() {
+    WindowState& w = p_.window;
+    p_.startup.CdDrives = p_.sound.CdDriveLetters().toUpper();
+    const QString& drives = p_.startup.CdDrives;
+    w.SetMenuVisible(QStringLiteral("mFMenu"), 3, drives.size() == 1);
+    w.SetMenuVisible(QStringLiteral("mFMenu"), 4, drives.size() > 1);
+    if (drives.size() > 1) {
+        for (int i = 0; i < drives.size(); ++i) {
+            w.SetMenuCaption(QStringLiteral("mCDMenu"), i, Text(205, QStringLiteral("&") + drives[i] + u':'));
+            w.SetMenuVisible(QStringLiteral("mCDMenu"), i, true);
+        }
+    }
+    w.SetMenuVisible(QStringLiteral("mFMenu"), 5, true);
+}
+
+void Startup::ApplyMenuSwitches() {
+    WindowState& w = p_.window;
+    const Switches& s = p_.switches;
+    if (s.Has("/NOPLMENU")) {
+        w.SetMenuVisible(QStringLiteral("mFMenu"), 8, false);
+        w.SetMenuVisible(QStringLiteral("mFMenu"), 14, !s.Locked);
+    }
+    if (s.Has("/SHELL")) {
+        w.SetMenuCaption(QStringLiteral("mFMenu"), 15, Text(214));
+        w.SetMenuCaption(QStringLiteral("mIMenu"), 27, Text(358));
+    }
+    if (s.Has("/NOQUIT")) {
+        w.SetMenuVisible(QStringLiteral("mFMenu"), 14, false);
+        SetMenusVisible(w, "mIMenu", {26, 27}, false);
+        if (s.Has("/NOPLMENU") && s.Locked)
+            w.SetMenuVisible(QStringLiteral("mF"), WholeMenu, false);
+        else
+            w.SetMenuVisible(QStringLiteral("mFMenu"), 15, false);
+    }
+    if (s.Has("/SECURE")) {
+        SetMenusVisible(w, "mFMenu", {0, 2, 7, 11}, false);
+        SetMenuRangeVisible(w, "mUMenu", 2, 5, false);
+        SetMenuRangeVisible(w, "mPMenu", 18, 21, false);
+        SetMenusVisible(w, "mOLoadPSet", {0, 1}, false);
+        SetMenusVisible(w, "mTMenu", {6, 7}, false);
+        SetMenuRangeVisible(w, "mIMenu", 21, 23, false);
+    }
+    if (s.Has("/NOSETUP")) {
+        SetMenusVisible(w, "mOMenu", {11, 12, 13, 15}, false);
+        SetMenusVisible(w, "mIOptions", {7, 8}, false);
+        p_.startup.FailSaveSeen = false;
+    }
+    if (s.Has("/NOAUTOSETUP")) {
+        w.SetMenuVisible(QStringLiteral("mTMenu"), 3, false);
+        w.SetMenuVisible(QStringLiteral("mTMenu"), 4,
+                         !s.Locked && !s.Has("/NOAUTOREFRESH") && p_.AutoRefreshDirCount() > 0);
+    }
+    if (s.Has("/NOAUTOREFRESH")) SetMenuRangeVisible(w, "mTMenu", 0, 4, false);
+    if (s.Has("/NOSPECTRUM")) {
+        p_.startup.SpectrumAtStart = false;
+        w.SetMenuChecked(QStringLiteral("mOMenu"), 1, false);
+        w.SetMenuVisible(QStringLiteral("mOMenu"), 1, false);
+        w.SetVisible(Control::ePic, 3, false);
+    }
+    if (s.Has("/NOPRESETS")) w.SetMenuVisible(QStringLiteral("mOMenu"), 11, false);
+}
+
+void Startup::LoadStartupPlaylist() {
+    const Switches& s = p_.switches;
+    p_.view.SetSplashStatus(Text(105));
+    p_.SetBusy(true);
+    if (!s.Has("/NOLOADLIST")) {
+        PlaylistFile& files = p_.playlistFile;
+        const QString defaultPlaylist = s.BasePath + QStringLiteral("m3u");
+        if (!files.LoadPlaylist(CommandLineFile(s.ProcessCommandLine), true, false) &&
+            !files.LoadPlaylist(CommandLineFile(s.CommandLine), true, false)) {
+            files.LoadPlaylist(defaultPlaylist, true, false);
+            files.PlaylistFileName = defaultPlaylist;
+        }
+    }
+    p_.SetBusy(false);
+    p_.clock.DoEvents();
+}
+
+void Startup::ShowFirstWindowState() {
+    if (p_.startup.FailSaveSeen) {
+        p_.view.ShowMainWindow(WindowShow::Normal);
+        p_.clock.DoEvents();
+        p_.view.OpenSetup(2, true);
+        p_.play.AutoPlayArmed = false;
+    } else if (p_.settings.AutoPlay) {
+        p_.songControl.PlaySong();
+        if (p_.play.Playing) {
+            if (p_.settings.MinimizeToTray) {
+                p_.view.ShowMainWindow(WindowShow::Hidden);
+                p_.startup.InTray = true;
+            } else {
+                p_.view.ShowMainWindow(WindowShow::Minimized);
+            }
+        } else {
+            p_.view.ShowMainWindow(WindowShow::Normal);
+        }
+    } else {
+        p_.view.ShowMainWindow(WindowShow::Normal);
+        p_.layout.Form_Resize();
+    }
+}
+
+bool Startup::Load(const Process& process) {
+    Switches& s = p_.switches;
+    if (s.AppEnding) {
+        p_.view.UnloadMainWindow();
+        return false;
+    }
+    s.ProcessId = process.processId;
+    p_.view.ShowSplash(true);
+    p_.clock.DoEvents();
+    p_.view.SetSplashStatus(Text(101));
+    p_.clock.DoEvents();
+    SeedRandom(p_.clock.Hundredths());
+
+    // Default window rectangle: the designed size, centred on the screen.
+    const double tx = p_.view.TwipsPerPixelX(), ty = p_.view.TwipsPerPixelY();
+    const QSize designed = p_.view.DesignedOuterPixels(), screen = p_.view.ScreenPixels();
+    p_.settings.WindowWidth = qRound(designed.width() * tx);
+    p_.settings.WindowHeight = qRound(designed.height() * ty);
+    p_.settings.WindowLeft = qRound((screen.width() * tx - p_.settings.WindowWidth) / 2);
+    p_.settings.WindowTop = qRound((screen.height() * ty - p_.settings.WindowHeight) / 2);
+    p_.startup.GestureDX = qRound(45 * tx);
+    p_.startup.GestureDY = qRound(45 * ty);
+
+    WorkOutCommandLine(process);
+
+    p_.window.SetWindowIcon(200);
+    p_.window.SetWindowCaption(Text(0));
+    p_.play.SongTitle = Text(0);
+
+    p_.view.SetSplashStatus(Text(102));
+    if (!s.Has("/FAILSAVE") && !s.Has("/NOLOADSETTINGS") && !s.Has("/DEFAULT"))
+        p_.settingsFile.ReadStartupSettings();
+
+    ApplyFlatStyleAndMessageMode();
+    ApplySavedWindowRectangle();
+    s.Locked = s.Has("/LOCKED") || s.Has("/KIOSK");
+    s.AllowVolume = s.Has("/VOLUME");
+
+    // The fail-safe copy: safe sound values now, the real ones only at a save-all write.
+    if (!s.Locked && !s.Has("/NOSAVESETTINGS"))
+        p_.settingsFile.SaveSettings(false, QStringLiteral("ini"), QString(), QString(),
+                                     p_.startup.SpectrumAtStart);
+
+    if (s.Locked) ApplyKioskMode();
+    if (!s.Locked || s.Has("/CD")) DetectCdDrives();
+    ApplyMenuSwitches();
+
+    p_.view.SetSplashStatus(Text(103));
+    if (!p_.sound.InitSound(true) || s.AppEnding) return false;
+
+    p_.remoteControl.Start();
+    if (p_.settings.GlobalPlayKeys) {
+        p_.view.SetSplashStatus(Text(104));
+        p_.hotKeys.SetGlobalKeys();
+    }
+    p_.volume.SetVolume(p_.settings.Volume, true);
+
+    LoadStartupPlaylist();
+
+    p_.tray.TrayRefreshTime = p_.clock.Seconds();
+    p_.view.SetSplashStatus(Text(107));
+    p_.window.SetMenuCaption(QStringLiteral("mFPLoad"), 0, Text(55));
+    p_.fileMenu.ListPlaylists();
+    p_.clock.DoEvents();
+
+    if (p_.settings.RepeatMode == 2) p_.controlStrip.Click(4);
+
+    ShowFirstWindowState();
+
+    p_.tray.TrayMode = 0;
+    p_.tray.ShowTray();
+    p_.clock.DoEvents();
+
+    if (p_.playlist.CurrentEntry != 0) {
+        p_.playlist.SelectEntry(p_.playlist.CurrentEntry, false);
+        p_.clock.DoEvents();
+        p_.UpdateDisplay(0);
+    }
+
+    p_.clock.StartTimer(ClockTimerId, 1000, [this] { p_.timerProcedures.ClockTimerProc(); });
+    p_.guards.EndWatch = true;
+
+    if (p_.startup.SpectrumAtStart) {
+        p_.settings.ShowSpectrum = true;
+        const WindowShow shown = p_.view.MainWindowShow();
+        if (!p_.startup.InTray && shown != WindowShow::Minimized) {
+            p_.SpectrumRunning = true;
+            p_.StartSpectrum();
+        }
+    }
+
+    if (!p_.startup.FailSaveSeen) {
+        if (s.Has("/FS"))
+            p_.view.ShowMainWindow(WindowShow::Maximized);
+        else if (s.Has("/VISIBLE"))
+            p_.view.ShowMainWindow(WindowShow::Normal);
+    }
+
+    // The info window: asked for, or an engine older than 3.62.
+    const bool promo = s.Has("/PROMO"), info = s.Has("/INFO");
+    auto engine = p_.sound.Library();
+    const bool oldEngine = engine && engine->FSOUND_GetVersion() < 3.62f && !s.Has("/NOVERWARN");
+    if (promo || info || oldEngine) {
+        // The digit after the switch places the window like the number pad: 7 top left, 3 bottom right.
+        const QString upper = s.CommandLine.toUpper();
+        QChar digit;
+        auto charAfter = [&](const char* sw) {
+            const qsizetype at = upper.indexOf(QLatin1String(sw));
+            const qsizetype next = at + static_cast<qsizetype>(qstrlen(sw));
+            return at >= 0 && next < upper.size() ? upper[next] : QChar();
+        };
+        if (promo) digit = charAfter("/PROMO");
+        if (digit.isNull() && info) digit = charAfter("/INFO");
+        p_.view.OpenInfoWindow(promo, digit);
+    } else {
+        p_.view.CloseSplash();
+    }
+    return true;
+}

@@ -1,0 +1,21 @@
+// What the command line and the command file decided. Only Locked, AllowVolume, FlatStyle and
+// MessageMode hold switch results; every other switch is looked up when it is needed with Has(),
+// a substring search of the upper-cased command line (so "/KIOSKMSG" also counts as "/KIOSK").
+#pragma once
+
+#include <QString>
+
+struct Switches {
+    QString BasePath;    // folder plus file-name stem of the player's own files; ends with "."
+    QString CommandLine; // the process command line, upper-cased, extended or replaced by the command file
+    QString ProcessCommandLine; // the process command line exactly as the system passed it
+    QString AppFolder;          // the application folder with a trailing "/"
+    bool Locked = false;        // kiosk mode: "/LOCKED" or "/KIOSK"
+    bool AllowVolume = false;   // "/VOLUME": the volume stays controllable in kiosk mode
+    int FlatStyle = 0;          // 0 normal, 1 flat dialog buttons, 2 also the main window's "..." buttons
+    int MessageMode = 0;    // 0 default, 1 "/NOMSG": remote commands ignored, 2 "/MSG": kiosk group A lifted
+    bool AppEnding = false; // the application is ending
+    qint64 ProcessId = 0;
+
+    bool Has(const char* sw) const { return CommandLine.toUpper().contains(QLatin1String(sw)); }
+};

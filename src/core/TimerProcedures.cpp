@@ -1,0 +1,5 @@
+#include "core/TimerProcedures.h"
+
+#include "core/Player.h"
+
+void TimerProcedures::ClockTimerProc() {}

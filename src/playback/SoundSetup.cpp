@@ -1,0 +1,87 @@
+#include "playback/SoundSetup.h"
+
+#include "core/Player.h"
+#include "core/TextTable.h"
+#include "velloria/SoundLibrary.h"
+
+#include <charconv>
+
+QString SoundSetup::VersionText(float version) {
+    // The shortest decimal form of the float (3.62f gives "3.62", not "3.6199998").
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, version).ptr;
+    const QString number = QString::fromLatin1(buffer, end - buffer);
+    const int id = version < 3.62f ? 130 : version < 3.63f ? 131 : 132;
+    return Text(id, number);
+}
+
+QString SoundSetup::WavWriterPath() const {
+    return p_.switches.BasePath + QStringLiteral("wav");
+}
+
+QString SoundSetup::CdDriveLetters() {
+    if (!library_) library_ = loader_.Load(LibraryFolder);
+    return library_ ? QString::fromLatin1(library_->CD_GetDriveLetters()) : QString();
+}
+
+bool SoundSetup::InitSound(bool showVersion) {
+    p_.clock.DoEvents();
+    if (showVersion) {
+        if (!library_) library_ = loader_.Load(LibraryFolder);
+        if (!library_) {
+            FailurePath();
+            return false;
+        }
+        p_.view.SetSplashStatus(VersionText(library_->FSOUND_GetVersion()));
+    }
+    if (library_) {
+        library_->SetWavWriterPath(WavWriterPath().toLocal8Bit().constData());
+        library_->FSOUND_SetOutput(p_.settings.OutputMode - 1);
+        library_->FSOUND_SetHWND(0);
+        library_->FSOUND_SetDriver(p_.settings.SoundCard);
+        library_->FSOUND_SetBufferSize(BufferMs);
+        library_->FSOUND_Init(MixRate, Channels, velloria::FSOUND_INIT_GLOBALFOCUS);
+    }
+    p_.clock.Wait(100);
+    if (p_.SpectrumRunning) p_.StartSpectrum();
+    return true;
+}
+
+void SoundSetup::FailurePath() {
+    if (!p_.switches.Locked && !p_.switches.Has("/NOSAVESETTINGS"))
+        p_.settingsFile.SaveSettings(true, QStringLiteral("ini"), QString(), QString(), false);
+    p_.view.ShowSplashFailure(Text(100), Text(110));
+    p_.clock.DoEvents();
+    p_.switches.AppEnding = true;
+    p_.clock.DoEvents();
+    p_.view.UnloadMainWindow();
+}
+
+void SoundSetup::OutputChange() {
+    // Stopping and resuming the song needs song control; until then the engine is restarted alone.
+    p_.clock.WaitWhile([this] { return p_.guards.Busy || p_.guards.Working; });
+    p_.SetBusy(true);
+    p_.guards.Working = true;
+    if (p_.SpectrumRunning) p_.StopSpectrumTimer();
+    if (library_) library_->FSOUND_Close();
+    InitSound(false);
+    p_.guards.Working = false;
+    p_.SetBusy(false);
+}
+
+SoundSetup::DeviceList SoundSetup::FillDeviceList() {
+    DeviceList list;
+    const int count = library_ ? library_->FSOUND_GetNumDrivers() : 0;
+    if (count <= 0) {
+        list.names << Text(515);
+        return list;
+    }
+    list.enabled = true;
+    for (int i = 0; i < count; ++i) {
+        const char* raw = library_->FSOUND_GetDriverName(i);
+        QString name = raw ? QString::fromUtf8(raw, qstrnlen(raw, 255)) : QString();
+        if (name.isEmpty()) name = i == 0 ? Text(516) : Text(517, QString::number(i + 1));
+        list.names << name;
+    }
+    return list;
+}

@@ -1,0 +1,5 @@
+#include "playlist/FileMenu.h"
+
+#include "core/Player.h"
+
+void FileMenu::ListPlaylists() {}

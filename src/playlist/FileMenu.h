@@ -1,0 +1,17 @@
+// The file menu: CD drives, the list of playlists beside the player, new, load, add, save.
+#pragma once
+
+#include <QString>
+
+class Player;
+
+class FileMenu {
+public:
+    explicit FileMenu(Player& player) : p_(player) {}
+
+    // Fills the load-playlist submenu with the playlists in the application folder.
+    void ListPlaylists();
+
+private:
+    Player& p_;
+};

@@ -1,0 +1,215 @@
+#include "playlist/Playlist.h"
+
+#include "core/Guards.h"
+#include "ui/WindowState.h"
+
+#include <algorithm>
+
+Playlist::Playlist(Guards& guards, WindowState& window) : guards_(guards), window_(window), selection_(this) {
+    records_.reserve(MaxEntries);
+    texts_.reserve(MaxEntries);
+}
+
+QString Playlist::MakeRecord(int kind, bool refreshTag, const QString& path) {
+    QString record;
+    record.reserve(path.size() + 2);
+    record += QChar(kind);
+    record += QChar(refreshTag ? 1 : 0);
+    record += path;
+    return record;
+}
+
+int Playlist::Indent(int i) const {
+    const QString& t = texts_[i];
+    int n = 0;
+    while (n < t.size() && t[n] == u' ')
+        ++n;
+    return n;
+}
+
+// --- bulk changes ------------------------------------------------------------------------------
+
+Playlist::BulkChange::BulkChange(Playlist& p) : p_(p) {
+    if (p_.bulkDepth_++ == 0) p_.beginResetModel();
+}
+
+Playlist::BulkChange::~BulkChange() {
+    if (--p_.bulkDepth_ == 0) p_.endResetModel();
+}
+
+// --- entry-level rules ---------------------------------------------------------------------------
+
+bool Playlist::Append(const QString& record, const QString& text) {
+    if (EntryCount() >= MaxEntries) return false;
+    const int row = EntryCount();
+    if (bulkDepth_ == 0) beginInsertRows(QModelIndex(), row, row);
+    records_.push_back(record);
+    texts_.push_back(text);
+    if (bulkDepth_ == 0) endInsertRows();
+    return true;
+}
+
+void Playlist::EraseEntry(int i, bool touchList) {
+    const bool notify = touchList && bulkDepth_ == 0;
+    if (notify) beginRemoveRows(QModelIndex(), i, i);
+    records_.erase(records_.begin() + i);
+    texts_.erase(texts_.begin() + i);
+    if (notify) endRemoveRows();
+}
+
+void Playlist::FixIndicesAfterRemoval(int i) {
+    if (CurrentEntry != 0 && CurrentEntry >= i) --CurrentEntry;
+    if (!NextPath.isEmpty()) {
+        if (i < NextEntry) {
+            --NextEntry;
+        } else if (i == NextEntry) {
+            NextPath.clear();
+            if (OnQueueCleared) OnQueueCleared();
+        }
+    }
+}
+
+void Playlist::RemoveAt(int i) {
+    if (i < 0 || i >= EntryCount()) return;
+    EraseEntry(i, true);
+    FixIndicesAfterRemoval(i);
+}
+
+void Playlist::RemoveEntry(int i) {
+    RemoveAt(i);
+    PruneHeaders(false, 0);
+}
+
+void Playlist::Clear() {
+    BulkChange bulk(*this);
+    records_.clear();
+    texts_.clear();
+}
+
+void Playlist::SetEntryText(int i, const QString& text) {
+    texts_[i] = text;
+    if (bulkDepth_ == 0) emit dataChanged(index(i), index(i), {Qt::DisplayRole});
+}
+
+// --- shared operations ---------------------------------------------------------------------------
+
+void Playlist::PruneHeaders(bool listUntouched, int fromIndex) {
+    // An untouched list is only allowed inside a bulk change, which rebuilds the view anyway; outside
+    // one, rows are removed from the view too so that it never shows other rows than the arrays.
+    const bool touchList = !listUntouched || bulkDepth_ == 0;
+    for (int i = EntryCount() - 1; i >= std::max(fromIndex, 0); --i) {
+        if (i >= EntryCount() || Kind(i) != HeaderEntry) continue;
+        const bool last = i == EntryCount() - 1;
+        if (last || (Kind(i + 1) == HeaderEntry && Indent(i) >= Indent(i + 1))) {
+            EraseEntry(i, touchList);
+            FixIndicesAfterRemoval(i);
+        }
+    }
+    FillDirList();
+}
+
+int Playlist::FindEntry(const QString& path, const QString& songPath) const {
+    const QString& wanted = path.isEmpty() ? songPath : path;
+    auto pathEquals = [&](int i) {
+        const QString& r = records_[i];
+        return r.size() - 2 == wanted.size() && QStringView(r).mid(2) == wanted;
+    };
+    if (CurrentEntry >= 0 && CurrentEntry < EntryCount() && pathEquals(CurrentEntry)) return CurrentEntry;
+    for (int i = 0; i < EntryCount(); ++i)
+        if (pathEquals(i)) return i;
+    return 0;
+}
+
+void Playlist::SelectRow(int row, bool selected) {
+    selection_.select(index(row), selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
+}
+
+void Playlist::SelectEntry(int target, bool keepOthers) {
+    if (EntryCount() == 0 || target > EntryCount() - 1 || target < 0 || guards_.Working) return;
+    if (keepOthers)
+        SelectRow(target, false);
+    else
+        selection_.clearSelection();
+    // Two rows above and below the target come into view with it.
+    if (target > 0) emit ensureVisible(std::max(target - 2, 0));
+    if (target != EntryCount() - 1) emit ensureVisible(std::min(target + 2, EntryCount() - 1));
+    selection_.setCurrentIndex(index(target), QItemSelectionModel::Select);
+    emit ensureVisible(target);
+}
+
+void Playlist::FillDirList() {
+    window_.SetVisible(Control::eDropDown, 0, false);
+    const QString remembered = window_.Get(Control::eLabel, 8).Caption;
+    dirRowEntry_.clear();
+    DirListIndex = -1;
+    if (EntryCount() == 0) {
+        dirList_.setStringList({});
+        window_.SetEnabled(Control::eLabel, 8, false);
+        window_.SetEnabled(Control::eButton, 0, false);
+        window_.SetCaption(Control::eLabel, 8, QString());
+        window_.SetHorizontalExtent(0);
+        return;
+    }
+    QStringList rows;
+    int markRow = -1;
+    qsizetype longest = 0;
+    for (int i = 0; i < EntryCount(); ++i) {
+        longest = std::max(longest, texts_[i].size());
+        if (Kind(i) != HeaderEntry) continue;
+        if (markRow < 0 && texts_[i] == remembered) markRow = static_cast<int>(rows.size());
+        rows << texts_[i];
+        dirRowEntry_.push_back(i);
+    }
+    dirList_.setStringList(rows);
+    window_.SetHorizontalExtent(static_cast<int>(longest) * 7 + 4);
+    const bool several = rows.size() != 1;
+    window_.SetEnabled(Control::eLabel, 8, several);
+    window_.SetEnabled(Control::eButton, 0, several);
+    if (several && markRow > 0) DirListIndex = markRow;
+    window_.SetCaption(Control::eLabel, 8, rows.isEmpty() ? QString() : texts_[0]);
+}
+
+void Playlist::DirListGo() {
+    if (EntryCount() == 0 || DirListIndex < 0 || DirListIndex >= static_cast<int>(dirRowEntry_.size()))
+        return;
+    const int h = dirRowEntry_[DirListIndex];
+    if (h < EntryCount() && EntryCount() > 1) {
+        SelectEntry(EntryCount() - 1, true);
+        SelectEntry(h, false);
+    }
+}
+
+void Playlist::DirListMark() {
+    const QString caption = window_.Get(Control::eLabel, 8).Caption;
+    const QStringList rows = dirList_.stringList();
+    const auto it = std::find(rows.begin(), rows.end(), caption);
+    if (it != rows.end()) DirListIndex = static_cast<int>(it - rows.begin());
+}
+
+// --- list view -------------------------------------------------------------------------------------
+
+bool Playlist::IsSelected(int row) const {
+    return selection_.isSelected(index(row));
+}
+
+std::vector<int> Playlist::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& i : selection_.selectedRows())
+        rows.push_back(i.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+int Playlist::ListIndex() const {
+    const QModelIndex current = selection_.currentIndex();
+    return current.isValid() ? current.row() : -1;
+}
+
+int Playlist::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : EntryCount();
+}
+
+QVariant Playlist::data(const QModelIndex& i, int role) const {
+    if (role != Qt::DisplayRole || !i.isValid() || i.row() >= EntryCount()) return {};
+    return texts_[i.row()];
+}

@@ -1,0 +1,121 @@
+// The playlist: two parallel arrays of up to 32768 entries, mirrored row for row by the list view.
+//
+// EntryRecord(i): character 1 the kind (0 text, 1 header, 2 module, 3 stream, 4 CD track),
+// character 2 the refresh tag (0 ordinary, 1 made by autorefresh), the path from character 3.
+// EntryText(i): the displayed row, indented two spaces per tree level.
+//
+// The class is also the list view's model (row i shows EntryText(i)) and owns the selection, so the
+// marks and the focus row live here and work headless. Bulk operations fill the arrays inside a
+// BulkChange and the view is rebuilt once at its end.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QItemSelectionModel>
+#include <QStringListModel>
+#include <functional>
+#include <vector>
+
+struct Guards;
+class WindowState;
+
+enum EntryKind : int {
+    TextEntry = 0,
+    HeaderEntry = 1,
+    ModuleSong = 2,
+    StreamSong = 3,
+    CdTrack = 4,
+};
+
+class Playlist : public QAbstractListModel {
+    Q_OBJECT
+public:
+    static constexpr int MaxEntries = 32768;
+    static constexpr QChar HeaderMark = QChar(0xBB); // "»"
+
+    Playlist(Guards& guards, WindowState& window);
+
+    // --- the arrays ---------------------------------------------------------------------------
+    int EntryCount() const { return static_cast<int>(records_.size()); }
+    const QString& EntryRecord(int i) const { return records_[i]; }
+    const QString& EntryText(int i) const { return texts_[i]; }
+    int Kind(int i) const { return records_[i].isEmpty() ? TextEntry : records_[i][0].unicode(); }
+    bool IsRefreshEntry(int i) const { return records_[i].size() > 1 && records_[i][1].unicode() == 1; }
+    QString Path(int i) const { return records_[i].mid(2); }
+    int Indent(int i) const;
+    static bool IsSong(int kind) { return kind >= ModuleSong && kind <= CdTrack; }
+    static QString MakeRecord(int kind, bool refreshTag, const QString& path);
+
+    int CurrentEntry = 0; // the song that plays, or the one Play opens
+    int NextEntry = 0;    // the queued entry, meaningful only while NextPath is not empty
+    QString NextPath;     // empty: nothing queued
+    QString NextText;
+
+    // --- entry-level rules ------------------------------------------------------------------
+    // Appends an entry; false (nothing added) when the playlist holds 32768 entries.
+    bool Append(const QString& record, const QString& text);
+    // Removes entry i with the index fix-ups, without pruning.
+    void RemoveAt(int i);
+    // Removes entry i with the fix-ups, then prunes empty headers (a single removal).
+    void RemoveEntry(int i);
+    // Empties the playlist (the arrays and the view); the indices are left to the caller.
+    void Clear();
+    // Replaces the text of entry i (the view follows).
+    void SetEntryText(int i, const QString& text);
+
+    // Groups changes that rebuild the view once at the end (nesting allowed).
+    class BulkChange {
+    public:
+        explicit BulkChange(Playlist& p);
+        ~BulkChange();
+        BulkChange(const BulkChange&) = delete;
+        BulkChange& operator=(const BulkChange&) = delete;
+
+    private:
+        Playlist& p_;
+    };
+
+    // --- shared operations ----------------------------------------------------------------------
+    void PruneHeaders(bool listUntouched, int fromIndex);
+    // Index of the entry whose path is `path` (empty: `songPath`), 0 when none.
+    int FindEntry(const QString& path, const QString& songPath) const;
+    void SelectEntry(int index, bool keepOthers);
+    void FillDirList();
+    void DirListGo();
+    void DirListMark();
+
+    // Called when a removal clears the queue (the display then shows the queue cleared).
+    std::function<void()> OnQueueCleared;
+
+    // --- list view -------------------------------------------------------------------------------
+    QItemSelectionModel& Selection() { return selection_; }
+    bool IsSelected(int row) const;
+    std::vector<int> SelectedRows() const;
+    int ListIndex() const; // the focus row, -1 when none
+
+    // The directory drop-down eDropDown(0): header rows and, per row, the entry it shows.
+    QStringListModel& DirList() { return dirList_; }
+    const std::vector<int>& DirRowEntry() const { return dirRowEntry_; }
+    int DirListIndex = -1; // selected row of the drop-down
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+signals:
+    // The list view scrolls so that this row is visible.
+    void ensureVisible(int row);
+
+public:
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    void FixIndicesAfterRemoval(int i);
+    void EraseEntry(int i, bool touchList);
+    void SelectRow(int row, bool selected);
+
+    Guards& guards_;
+    WindowState& window_;
+    std::vector<QString> records_;
+    std::vector<QString> texts_;
+    int bulkDepth_ = 0;
+    QItemSelectionModel selection_;
+    QStringListModel dirList_;
+    std::vector<int> dirRowEntry_;
+};

@@ -1,0 +1,5 @@
+#include "ui/ControlStrip.h"
+
+#include "core/Player.h"
+
+void ControlStrip::Click(int) {}

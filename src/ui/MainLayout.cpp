@@ -1,0 +1,124 @@
+#include "ui/MainLayout.h"
+
+#include "core/Player.h"
+
+#include <cmath>
+
+void MainLayout::SetDesignPlaces() {
+    WindowState& w = p_.window;
+    w.SetPlace(Control::eLabel, 8, {8, 8, 345, 17});
+    w.SetPlace(Control::eButton, 0, {352, 8, 17, 17});
+    w.SetPlace(Control::lPlayList, 0, {8, 32, 361, 268});
+    w.SetPlace(Control::eDropDown, 0, {8, 24, 361, 123});
+    w.SetPlace(Control::eDropDown, 1, {8, 176, 361, 123});
+    w.SetPlace(Control::ePicX, 0, {312, 40, 35, 33});
+    w.SetPlace(Control::ePic, 0, {0, ClientHeight - 91, ClientWidth, 91});
+    // Inside the panel ePic(0):
+    w.SetPlace(Control::eImage, 0, {8, 0, 16, 16});
+    w.SetPlace(Control::eLabel, 9, {24, 0, 329, 18});
+    w.SetPlace(Control::eButton, 1, {352, 0, 17, 17});
+    w.SetPlace(Control::ePic, 1, {8, 16, 361, 10});
+    for (int i = 0; i <= 5; ++i)
+        w.SetPlace(Control::eLabel, i, {8 + 24 * i, 32, 20, 17});
+    w.SetPlace(Control::eLabel, 6, {160, 32, 20, 17});
+    w.SetPlace(Control::ePic, 2, {112, 24, 127, 9});
+    w.SetPlace(Control::eLabel, 7, {184, 32, 20, 17});
+    w.SetPlace(Control::eImage, 1, {210, 33, 16, 16});
+    w.SetPlace(Control::ePic, 3, {232, 28, 132, 24});
+    w.SetPlace(Control::eText, 0, {8, 56, 361, 33});
+    w.SetVisible(Control::eDropDown, 0, false);
+    w.SetVisible(Control::eDropDown, 1, false);
+    w.SetVisible(Control::ePicX, 0, false);
+    w.SetVisible(Control::ePic, 2, false);
+}
+
+void MainLayout::Form_Resize() {
+    WindowState& w = p_.window;
+    Settings& st = p_.settings;
+    p_.clock.DoEvents();
+    const WindowShow shown = p_.view.MainWindowShow();
+    if (shown == WindowShow::Minimized) {
+        if (p_.SpectrumRunning && st.ShowSpectrum) {
+            p_.StopSpectrumTimer();
+            p_.SpectrumRunning = false;
+        }
+        if (st.MinimizeToTray) {
+            p_.view.ShowMainWindow(WindowShow::Hidden);
+            p_.startup.InTray = true;
+            p_.tray.ShowTray();
+        }
+        return;
+    }
+    if (shown == WindowShow::Normal && st.WindowHeight > 0) {
+        const QRect outer = p_.view.OuterRectPixels();
+        const double tx = p_.view.TwipsPerPixelX(), ty = p_.view.TwipsPerPixelY();
+        st.WindowLeft = qRound(outer.left() * tx);
+        st.WindowTop = qRound(outer.top() * ty);
+        st.WindowWidth = qRound(outer.width() * tx);
+        st.WindowHeight = qRound(outer.height() * ty);
+    }
+    if (!p_.SpectrumRunning && st.ShowSpectrum) {
+        p_.SpectrumRunning = true;
+        p_.StartSpectrum();
+    }
+
+    const QSize client = p_.view.ClientPixels();
+    const int W = client.width(), H = client.height(), m = Margin;
+    auto place = [&](Control c, int i) { return w.Get(c, i).Place; };
+    auto setLeft = [&](Control c, int i, int left) {
+        QRect r = place(c, i);
+        r.moveLeft(left);
+        w.SetPlace(c, i, r);
+    };
+    auto setWidth = [&](Control c, int i, int width) {
+        QRect r = place(c, i);
+        r.setWidth(width);
+        w.SetPlace(c, i, r);
+    };
+
+    setLeft(Control::ePicX, 0, W - 2 * place(Control::ePicX, 0).width() - m);
+    const QRect timerImage = place(Control::eImage, 1);
+    const double mid =
+        ((m + timerImage.left() + timerImage.width()) + (W - m - place(Control::ePic, 3).width())) / 2.0;
+    setLeft(Control::ePic, 3, std::max(static_cast<int>(std::nearbyint(mid)), 232));
+
+    const int F = std::max(W - 2 * m, 0);
+    for (auto [c, i] : {std::pair{Control::eDropDown, 0},
+                        {Control::eDropDown, 1},
+                        {Control::lPlayList, 0},
+                        {Control::ePic, 1},
+                        {Control::eText, 0}})
+        setWidth(c, i, F);
+
+    const int R = std::max(F - place(Control::eButton, 0).width(), 0);
+    setWidth(Control::eLabel, 8, R);
+    setLeft(Control::eButton, 0, m + R);
+    setLeft(Control::eButton, 1, m + R);
+    const int imageWidth = place(Control::eImage, 0).width();
+    QRect title = place(Control::eLabel, 9);
+    if (st.GetMP3Format) {
+        title.moveLeft(m + imageWidth);
+        title.setWidth(std::max(R - imageWidth, 0));
+    } else {
+        title.moveLeft(m);
+        title.setWidth(R);
+    }
+    w.SetPlace(Control::eLabel, 9, title);
+
+    const int panel = w.PanelHeight;
+    w.SetPlace(Control::ePic, 0, {0, std::max(H - panel, 0), W, panel});
+    const int P = H - panel;
+    QRect list = place(Control::lPlayList, 0);
+    const int listHeight = std::max(P - list.top() - place(Control::eLabel, 8).top(), 0);
+    list.setHeight(listHeight);
+    w.SetPlace(Control::lPlayList, 0, list);
+
+    const int dropHeight = 2 * listHeight / 3;
+    QRect drop0 = place(Control::eDropDown, 0);
+    drop0.setHeight(dropHeight);
+    w.SetPlace(Control::eDropDown, 0, drop0);
+    QRect drop1 = place(Control::eDropDown, 1);
+    drop1.setHeight(dropHeight);
+    drop1.moveTop(std::max(P - dropHeight, 0));
+    w.SetPlace(Control::eDropDown, 1, drop1);
+}

@@ -1,0 +1,5 @@
+#include "ui/Tray.h"
+
+#include "core/Player.h"
+
+void Tray::ShowTray() {}

@@ -1,0 +1,18 @@
+// The tray icon and its tip.
+#pragma once
+
+#include <QString>
+
+class Player;
+
+class Tray {
+public:
+    explicit Tray(Player& player) : p_(player) {}
+
+    void ShowTray();
+    int TrayMode = 255; // 255: not yet decided
+    int TrayRefreshTime = 0;
+
+private:
+    Player& p_;
+};

@@ -1,0 +1,59 @@
+#include "ui/WindowState.h"
+
+namespace {
+const ControlState DefaultControl{};
+const MenuItemState DefaultMenuItem{};
+} // namespace
+
+const ControlState& WindowState::Get(Control c, int index) const {
+    auto it = controls_.find({c, index});
+    return it == controls_.end() ? DefaultControl : it->second;
+}
+
+#define VELLORIA_CONTROL_SETTER(Name, Field, Type)                                                           \
+    void WindowState::Name(Control c, int index, Type value) {                                               \
+        ControlState& s = Edit(c, index);                                                                    \
+        if (s.Field == value) return;                                                                        \
+        s.Field = value;                                                                                     \
+        emit controlChanged(c, index);                                                                       \
+    }
+VELLORIA_CONTROL_SETTER(SetCaption, Caption, const QString&)
+VELLORIA_CONTROL_SETTER(SetToolTip, ToolTip, const QString&)
+VELLORIA_CONTROL_SETTER(SetVisible, Visible, bool)
+VELLORIA_CONTROL_SETTER(SetEnabled, Enabled, bool)
+VELLORIA_CONTROL_SETTER(SetHighlighted, Highlighted, bool)
+VELLORIA_CONTROL_SETTER(SetPlace, Place, const QRect&)
+VELLORIA_CONTROL_SETTER(SetPicture, Picture, int)
+#undef VELLORIA_CONTROL_SETTER
+
+const MenuItemState& WindowState::Menu(const QString& menu, int index) const {
+    auto it = menus_.find({menu, index});
+    return it == menus_.end() ? DefaultMenuItem : it->second;
+}
+
+#define VELLORIA_MENU_SETTER(Name, Field, Type)                                                              \
+    void WindowState::Name(const QString& menu, int index, Type value) {                                     \
+        MenuItemState& s = EditMenu(menu, index);                                                            \
+        if (s.Field == value) return;                                                                        \
+        s.Field = value;                                                                                     \
+        emit menuChanged(menu, index);                                                                       \
+    }
+VELLORIA_MENU_SETTER(SetMenuCaption, Caption, const QString&)
+VELLORIA_MENU_SETTER(SetMenuVisible, Visible, bool)
+VELLORIA_MENU_SETTER(SetMenuEnabled, Enabled, bool)
+VELLORIA_MENU_SETTER(SetMenuChecked, Checked, bool)
+#undef VELLORIA_MENU_SETTER
+
+#define VELLORIA_WINDOW_SETTER(Name, Field, Type)                                                            \
+    void WindowState::Name(Type value) {                                                                     \
+        if (Field == value) return;                                                                          \
+        Field = value;                                                                                       \
+        emit windowChanged();                                                                                \
+    }
+VELLORIA_WINDOW_SETTER(SetWindowCaption, Caption, const QString&)
+VELLORIA_WINDOW_SETTER(SetWindowIcon, Icon, int)
+VELLORIA_WINDOW_SETTER(SetPanelHeight, PanelHeight, int)
+VELLORIA_WINDOW_SETTER(SetHorizontalExtent, HorizontalExtent, int)
+VELLORIA_WINDOW_SETTER(SetMenuBarEnabled, MenuBarEnabled, bool)
+VELLORIA_WINDOW_SETTER(SetDropsAllowed, DropsAllowed, bool)
+#undef VELLORIA_WINDOW_SETTER

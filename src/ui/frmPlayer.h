@@ -1,0 +1,66 @@
+// The main window. It owns the Player, mirrors its WindowState and playlist, and forwards the
+// user's events to it.
+#pragma once
+
+#include "core/Player.h"
+#include "core/PlayerView.h"
+
+#include <QMainWindow>
+#include <map>
+#include <memory>
+
+class QLabel;
+class QListView;
+class QPlainTextEdit;
+class QToolButton;
+class frmInfo;
+
+class frmPlayer : public QMainWindow, public PlayerView {
+    Q_OBJECT
+public:
+    frmPlayer(Clock& clock, frmInfo& splash);
+    ~frmPlayer() override;
+
+    // Runs the start-up. False when the player gave up; the window then unloads itself.
+    bool Load(const Startup::Process& process);
+    Player& player() { return *player_; }
+
+    // --- PlayerView --------------------------------------------------------------------------------
+    QSize ScreenPixels() const override;
+    double TwipsPerPixelX() const override;
+    double TwipsPerPixelY() const override;
+    WindowShow MainWindowShow() const override;
+    void ShowMainWindow(WindowShow how) override;
+    QSize DesignedOuterPixels() const override;
+    QRect OuterRectPixels() const override;
+    QSize ClientPixels() const override;
+    void MoveMainWindow(int leftPixels, int topPixels) override;
+    void ResizeMainWindow(int widthPixels, int heightPixels) override;
+    void UnloadMainWindow() override;
+    void ShowSplash(bool topmost) override;
+    void SetSplashStatus(const QString& text) override;
+    void SetSplashCaption(const QString& text) override;
+    void ShowSplashFailure(const QString& caption, const QString& status) override;
+    void CloseSplash() override;
+    void OpenInfoWindow(bool promo, QChar place) override;
+    void OpenSetup(int page, bool markSoundChoices) override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateControls();
+    void MirrorControl(Control control, int index);
+    void MirrorWindow();
+    QWidget* Widget(Control control, int index) const;
+
+    frmInfo& splash_;
+    std::unique_ptr<Player> player_;
+    QWidget* client_ = nullptr;
+    QWidget* panel_ = nullptr; // ePic(0)
+    QListView* lPlayList = nullptr;
+    std::map<ControlKey, QWidget*> controls_;
+    bool loaded_ = false;
+};
