@@ -1,0 +1,23 @@
+#include "support/PlayerFixture.h"
+
+#include <QFile>
+
+PlayerFixture::PlayerFixture() : player(std::make_unique<Player>(clock, view)) {
+    player->sound.UseLibrary(&sound);
+}
+
+bool PlayerFixture::Start(const QStringList& arguments) {
+    Startup::Process process{dir.filePath(QStringLiteral("velloria")), arguments, 4242};
+    return player->startupSequence.Load(process);
+}
+
+QString PlayerFixture::WriteFile(const QString& name, const QByteArray& content) const {
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly)) file.write(content);
+    return path;
+}
+
+void PlayerFixture::AddEntry(int kind, const QString& path, const QString& text) {
+    player->playlist.Append(Playlist::MakeRecord(kind, false, path), text);
+}

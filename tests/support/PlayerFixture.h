@@ -1,0 +1,34 @@
+// A whole player on fakes: fake clock, fake windows, recording sound library, and a temporary
+// folder that stands for the application folder (so BasePath and every file of the player live
+// there). Start() runs the real start-up sequence.
+#pragma once
+
+#include "core/Player.h"
+#include "support/FakeClock.h"
+#include "support/FakeView.h"
+#include "support/RecordingSoundLibrary.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class PlayerFixture : public ::testing::Test {
+protected:
+    PlayerFixture();
+
+    // Runs the start-up with these arguments (the process command line, without the program).
+    bool Start(const QStringList& arguments = {});
+    // A path inside the temporary application folder.
+    QString AppPath(const QString& name) const { return dir.filePath(name); }
+    // Writes a text file (UTF-8, as given) into the application folder and returns its path.
+    QString WriteFile(const QString& name, const QByteArray& content) const;
+    // Appends an entry to the playlist.
+    void AddEntry(int kind, const QString& path, const QString& text);
+
+    QTemporaryDir dir;
+    FakeClock clock;
+    FakeView view;
+    RecordingSoundLibrary sound;
+    std::unique_ptr<Player> player;
+    Player& p() { return *player; }
+};

@@ -1,0 +1,80 @@
+// A sound library for the player's own tests: records every call in order as text, such as
+// "FSOUND_SetVolume(1,255)", and answers with values the test sets. Handles count up from 1.
+#pragma once
+
+#include "velloria/SoundLibrary.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+class RecordingSoundLibrary : public velloria::SoundLibrary {
+public:
+    std::vector<std::string> Calls;
+    // Result of a call by name (integers and booleans); calls not listed answer with a default:
+    // handles and channels count up, lengths and times 0, flags true.
+    std::map<std::string, int> Results;
+    float Version = 3.75f;
+    std::vector<std::string> DriverNames{"Default"};
+    std::string DriveLetters;
+    std::string SongName;
+    float Spectrum[velloria::SpectrumBands] = {};
+
+    // Calls whose text starts with `prefix`.
+    std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
+    void Clear() { Calls.clear(); }
+
+    float FSOUND_GetVersion() override;
+    bool FSOUND_SetOutput(int outputType) override;
+    bool FSOUND_SetHWND(std::uintptr_t window) override;
+    bool FSOUND_SetDriver(int driver) override;
+    bool FSOUND_SetBufferSize(int milliseconds) override;
+    bool FSOUND_Init(int mixRate, int maxChannels, int flags) override;
+    void FSOUND_Close() override;
+    int FSOUND_GetNumDrivers() override;
+    const char* FSOUND_GetDriverName(int driver) override;
+    int FSOUND_GetOutput() override;
+    int FSOUND_Stream_OpenFile(const char* path, unsigned mode, int length) override;
+    int FSOUND_Stream_GetLengthMs(int stream) override;
+    int FSOUND_Stream_PlayEx(int channel, int stream, int dsp, bool startPaused) override;
+    int FSOUND_Stream_GetTime(int stream) override;
+    bool FSOUND_Stream_SetTime(int stream, int milliseconds) override;
+    bool FSOUND_Stream_Stop(int stream) override;
+    bool FSOUND_Stream_Close(int stream) override;
+    bool FSOUND_SetVolume(int channel, int volume) override;
+    bool FSOUND_SetPaused(int channel, bool paused) override;
+    bool FSOUND_StopSound(int channel) override;
+    int FMUSIC_LoadSong(const char* path) override;
+    bool FMUSIC_FreeSong(int song) override;
+    int FMUSIC_GetNumOrders(int song) override;
+    int FMUSIC_GetOrder(int song) override;
+    bool FMUSIC_SetOrder(int song, int order) override;
+    bool FMUSIC_PlaySong(int song) override;
+    bool FMUSIC_StopSong(int song) override;
+    bool FMUSIC_SetPaused(int song, bool paused) override;
+    bool FMUSIC_SetLooping(int song, bool looping) override;
+    bool FMUSIC_SetMasterVolume(int song, int volume) override;
+    bool FMUSIC_IsFinished(int song) override;
+    int FMUSIC_GetTime(int song) override;
+    const char* FMUSIC_GetName(int song) override;
+    bool FSOUND_CD_Play(char drive, int track) override;
+    bool FSOUND_CD_SetPlayMode(char drive, int mode) override;
+    int FSOUND_CD_GetNumTracks(char drive) override;
+    int FSOUND_CD_GetTrackLength(char drive, int track) override;
+    int FSOUND_CD_GetTrackTime(char drive) override;
+    bool FSOUND_CD_SetTrackTime(char drive, int milliseconds) override;
+    int FSOUND_CD_GetTrack(char drive) override;
+    bool FSOUND_CD_Stop(char drive) override;
+    bool FSOUND_CD_SetPaused(char drive, bool paused) override;
+    bool FSOUND_CD_SetVolume(char drive, int volume) override;
+    const char* CD_GetDriveLetters() override;
+    int FSOUND_DSP_GetFFTUnit() override;
+    bool FSOUND_DSP_SetActive(int unit, bool active) override;
+    const float* FSOUND_DSP_GetSpectrum() override;
+    void SetWavWriterPath(const char* path) override;
+    void UseManualClock() override;
+    void AdvanceClock(int milliseconds) override;
+
+private:
+    int nextHandle_ = 0;
+};
