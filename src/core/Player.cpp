@@ -4,9 +4,11 @@
 
 Player::Player(Clock& c, PlayerView& v)
     : clock(c), view(v), playlist(guards, window), startupSequence(*this), settingsFile(*this),
-      playlistFile(*this), fileMenu(*this), sound(*this), songControl(*this), volume(*this), display(*this),
-      layout(*this), controlStrip(*this), tray(*this), remoteControl(*this), hotKeys(*this),
-      timerProcedures(*this) {
+      playlistFile(*this), fileMenu(*this), sound(*this), songControl(*this), playbackClock(*this),
+      songOrder(*this), autoRefreshRun(*this), playlistMenu(*this), lateReading(*this), volume(*this),
+      display(*this), layout(*this), controlStrip(*this), tray(*this), timerIndicator(*this), commands(*this),
+      remoteControl(*this), mediaControl(*this), hotKeys(*this), keys(*this), gestures(*this),
+      timerProcedures(*this), exit(*this) {
     playlist.OnQueueCleared = [this] { UpdateDisplay(4); };
     layout.SetDesignPlaces();
 }
@@ -19,4 +21,20 @@ void Player::StartSpectrum() {
 void Player::StopSpectrumTimer() {
     clock.KillTimer(SpectrumTimerId);
     if (auto* engine = sound.Library()) engine->FSOUND_DSP_SetActive(engine->FSOUND_DSP_GetFFTUnit(), false);
+}
+
+void Player::SetShowSpectrum(bool show) {
+    settings.ShowSpectrum = show;
+    window.SetMenuChecked(QStringLiteral("mOMenu"), 1, show);
+    window.SetVisible(Control::ePic, 3, show);
+    if (show) {
+        const WindowShow shown = view.MainWindowShow();
+        if (!SpectrumRunning && !startup.InTray && shown != WindowShow::Minimized) {
+            SpectrumRunning = true;
+            StartSpectrum();
+        }
+    } else if (SpectrumRunning) {
+        SpectrumRunning = false;
+        StopSpectrumTimer();
+    }
 }

@@ -3,23 +3,37 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/CommandDispatcher.h"
+#include "core/Exit.h"
+#include "core/GestureInput.h"
 #include "core/Guards.h"
 #include "core/HotKeys.h"
+#include "core/KeyInput.h"
+#include "core/MediaControl.h"
+#include "core/OpenWindows.h"
 #include "core/PlayerView.h"
 #include "core/RemoteControl.h"
 #include "core/Startup.h"
 #include "core/Switches.h"
 #include "core/TimerProcedures.h"
+#include "fileinfo/LateReading.h"
+#include "platform/SystemServices.h"
 #include "playback/PlayState.h"
+#include "playback/PlaybackClock.h"
 #include "playback/SongControl.h"
 #include "playback/SoundSetup.h"
 #include "playback/VolumeControl.h"
+#include "playlist/AutoRefresh.h"
 #include "playlist/AutoRefreshDirs.h"
 #include "playlist/FileMenu.h"
 #include "playlist/Playlist.h"
 #include "playlist/PlaylistFile.h"
+#include "playlist/PlaylistMenu.h"
+#include "playlist/SongOrder.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
+#include "timer/TimerIndicator.h"
+#include "timer/TimerState.h"
 #include "ui/ControlStrip.h"
 #include "ui/MainLayout.h"
 #include "ui/StateDisplay.h"
@@ -34,6 +48,7 @@ public:
 
     Clock& clock;
     PlayerView& view;
+    SystemServices system; // inert until the application (or a test) hands in real services
 
     // --- state -----------------------------------------------------------------------------------
     Switches switches;
@@ -44,6 +59,8 @@ public:
     WindowState window;
     Playlist playlist;
     AutoRefreshDirs autoRefresh;
+    TimerState timer;
+    OpenWindows openWindows;
     bool SpectrumRunning = false; // the spectrum timer and the engine's FFT unit are on
 
     // --- operations, by subsystem ------------------------------------------------------------------
@@ -53,14 +70,25 @@ public:
     FileMenu fileMenu;
     SoundSetup sound;
     SongControl songControl;
+    PlaybackClock playbackClock;
+    SongOrder songOrder;
+    AutoRefresh autoRefreshRun;
+    PlaylistMenu playlistMenu;
+    LateReading lateReading;
     VolumeControl volume;
     StateDisplay display;
     MainLayout layout;
     ControlStrip controlStrip;
     Tray tray;
+    TimerIndicator timerIndicator;
+    CommandDispatcher commands;
     RemoteControl remoteControl;
+    MediaControl mediaControl;
     HotKeys hotKeys;
+    KeyInput keys;
+    GestureInput gestures;
     TimerProcedures timerProcedures;
+    Exit exit;
 
     // Shared helpers used across subsystems.
     void SetBusy(bool busy) { display.SetBusy(busy); }
@@ -68,4 +96,7 @@ public:
     int AutoRefreshDirCount() const { return autoRefresh.RefreshDirCount(); }
     void StartSpectrum();
     void StopSpectrumTimer();
+    // The ShowSpectrum setting changed (menu, commands): the analyzer runs while the window is
+    // neither minimized nor in the tray; its box is shown exactly while the setting is on.
+    void SetShowSpectrum(bool show);
 };

@@ -3,6 +3,8 @@
 // it; tests use a fake.
 #pragma once
 
+#include "ui/WindowState.h"
+
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -49,4 +51,23 @@ public:
     // --- other windows -------------------------------------------------------------------------------
     // The settings dialog on page `page` (0-based), with the sound output choices marked.
     virtual void OpenSetup(int page, bool markSoundChoices) = 0;
+
+    // --- commands, keys and the exit ------------------------------------------------------------------
+    // The system highlight colour (ARGB), the drawing colour of the bars and the spectrum.
+    virtual quint32 SystemHighlightColor() const { return 0xFF3399FFu; }
+    // Makes the main window the foreground window.
+    virtual void BringToFront() {}
+    // Gives the input focus to a control (a drop-down list that was just shown).
+    virtual void FocusControl(Control, int) {}
+    // Pops up the Playlist menu at the pointer with item `defaultItem` as its default item.
+    virtual void PopupPlaylistMenu(int) {}
+    // Opens the shutdown countdown window.
+    virtual void ShowShutdownCountdown() {}
+    // Enables or disables the main window (the exit disables it).
+    virtual void SetMainWindowEnabled(bool) {}
+    // Unloads every secondary window that is loaded (help, info, presets, timer, export, countdown,
+    // custom playlist).
+    virtual void UnloadSecondaryWindows() {}
+    // Ends the application once control returns to its event loop (the exit is done).
+    virtual void EndApplication() {}
 };

@@ -2,4 +2,9 @@
 
 #include "core/Player.h"
 
-void TimerProcedures::ClockTimerProc() {}
+void TimerProcedures::ClockTimerProc() {
+    if (InClockTick) return;
+    InClockTick = true;
+    p_.playbackClock.eTimerTime();
+    InClockTick = false;
+}

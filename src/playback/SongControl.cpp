@@ -5,3 +5,7 @@
 void SongControl::PlaySong() {}
 
 void SongControl::ApplyRepeatMode() {}
+
+void SongControl::StopSong(bool, bool) {}
+
+void SongControl::SeekStep(int) {}

@@ -11,6 +11,10 @@ public:
 
     void PlaySong();
     void ApplyRepeatMode();
+    // Stops the loaded song; `fade` fades it out when Fading is on, `forceFade` always.
+    void StopSong(bool fade, bool forceFade);
+    // One sixteenth of the song (streams, CD tracks) or one order (modules) back (-1) or on (+1).
+    void SeekStep(int direction);
 
 private:
     Player& p_;

@@ -5,3 +5,5 @@
 void VolumeControl::SetVolume(int volume, bool apply) {
     if (apply) p_.settings.Volume = volume;
 }
+
+void VolumeControl::VolumeMenuClick(int) {}

@@ -3,3 +3,5 @@
 #include "core/Player.h"
 
 void FileMenu::ListPlaylists() {}
+
+void FileMenu::Click(int) {}

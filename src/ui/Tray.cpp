@@ -2,4 +2,4 @@
 
 #include "core/Player.h"
 
-void Tray::ShowTray() {}
+void Tray::ShowTray(bool) {}

@@ -1,6 +1,7 @@
 #include "ui/frmPlayer.h"
 
 #include "core/TextTable.h"
+#include "core/WindowMessages.h"
 #include "ui/frmInfo.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ frmPlayer::frmPlayer(Clock& clock, frmInfo& splash)
     setObjectName(QStringLiteral("frmPlayer"));
     setAcceptDrops(true);
     CreateControls();
+    ConnectInput();
     connect(&player_->window, &WindowState::controlChanged, this, &frmPlayer::MirrorControl);
     connect(&player_->window, &WindowState::windowChanged, this, &frmPlayer::MirrorWindow);
     connect(&player_->playlist, &Playlist::ensureVisible, this,
@@ -256,9 +258,16 @@ void frmPlayer::resizeEvent(QResizeEvent* event) {
 void frmPlayer::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (loaded_ && event->type() == QEvent::WindowStateChange) player_->layout.Form_Resize();
+    if (loaded_ && event->type() == QEvent::ActivationChange && !isActiveWindow())
+        player_->keys.Form_LostFocus();
+    if (event->type() == QEvent::PaletteChange)
+        player_->remoteControl.MsgWindowProc(WindowMessage::SysColorChange, 0, 0);
 }
 
+// The close box runs the exit (or what "/NOQUIT", "/SHELL" or "/SHUTDOWN" make of it).
 void frmPlayer::closeEvent(QCloseEvent* event) {
-    event->accept();
-    QApplication::quit();
+    if (!loaded_ || player_->switches.AppEnding || player_->exit.Close(UnloadMode::UserClose))
+        event->accept();
+    else
+        event->ignore();
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QListView;
 class QPlainTextEdit;
@@ -44,13 +45,25 @@ public:
     void CloseSplash() override;
     void OpenInfoWindow(bool promo, QChar place) override;
     void OpenSetup(int page, bool markSoundChoices) override;
+    // Commands, keys and the exit (frmPlayerInput.cpp).
+    quint32 SystemHighlightColor() const override;
+    void BringToFront() override;
+    void FocusControl(Control control, int index) override;
+    void PopupPlaylistMenu(int defaultItem) override;
+    void SetMainWindowEnabled(bool enabled) override;
+    void UnloadSecondaryWindows() override;
+    void EndApplication() override;
 
 protected:
+    // Key preview, the playlist's mouse and the "..." buttons, forwarded to the key and gesture logic.
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ConnectInput();
+    bool PreviewKey(QWidget* target, QKeyEvent* event);
     void CreateControls();
     void MirrorControl(Control control, int index);
     void MirrorWindow();

@@ -5,6 +5,7 @@
 #include "core/PlayerView.h"
 
 #include <QStringList>
+#include <vector>
 
 class FakeView : public PlayerView {
 public:
@@ -25,6 +26,14 @@ public:
     bool InfoPromo = false;
     QChar InfoPlace;
     int SetupPage = -1;
+    quint32 Highlight = 0xFF3399FFu;
+    int BroughtToFront = 0;
+    std::vector<ControlKey> Focused; // controls given the focus, in order
+    int PopupDefault = -1;           // default item of the last Playlist popup menu, -1: none shown
+    int CountdownShown = 0;
+    bool MainEnabled = true;
+    bool SecondaryUnloaded = false;
+    bool Ended = false;            // EndApplication was called
     std::vector<QRect> Placements; // outer rectangles applied, in order
 
     QSize ScreenPixels() const override { return Screen; }
@@ -45,4 +54,12 @@ public:
     void CloseSplash() override { SplashVisible = false; }
     void OpenInfoWindow(bool promo, QChar place) override;
     void OpenSetup(int page, bool) override { SetupPage = page; }
+    quint32 SystemHighlightColor() const override { return Highlight; }
+    void BringToFront() override { ++BroughtToFront; }
+    void FocusControl(Control c, int index) override { Focused.push_back({c, index}); }
+    void PopupPlaylistMenu(int defaultItem) override { PopupDefault = defaultItem; }
+    void ShowShutdownCountdown() override { ++CountdownShown; }
+    void SetMainWindowEnabled(bool enabled) override { MainEnabled = enabled; }
+    void UnloadSecondaryWindows() override { SecondaryUnloaded = true; }
+    void EndApplication() override { Ended = true; }
 };

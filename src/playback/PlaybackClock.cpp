@@ -1,0 +1,5 @@
+#include "playback/PlaybackClock.h"
+
+#include "core/Player.h"
+
+void PlaybackClock::eTimerTime() {}

@@ -1,0 +1,5 @@
+#include "playlist/AutoRefresh.h"
+
+#include "core/Player.h"
+
+void AutoRefresh::xAutoRefreshNow(bool, bool, bool) {}
