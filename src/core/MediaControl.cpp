@@ -20,7 +20,8 @@ MediaControl::State MediaControl::Current() const {
         // A new id for each entry the song comes from, so that clients see a change of song.
         s.TrackId = QStringLiteral("/org/velloria/Velloria/Track/%1").arg(p_.playlist.CurrentEntry);
         s.Title = play.SongTitle.isEmpty() ? play.SongName : play.SongTitle;
-        s.Url = play.SongKind == CdKind ? QString() : QUrl::fromLocalFile(play.SongPath).toString();
+        s.Url = play.SongKind == CdKind ? QString()
+                                        : QUrl::fromLocalFile(play.SongPath).toString(QUrl::FullyEncoded);
         if (play.SongKind != ModuleKind) s.LengthUs = qint64(std::max(play.SongLength, 0)) * 1000;
     } else {
         s.TrackId = QLatin1String(NoTrack);

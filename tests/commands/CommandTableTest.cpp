@@ -24,7 +24,8 @@ TEST_P(OptionCommands, SetTheOptionAndItsCheckMarks) {
     p().commands.DoCommand(c.command, 0);
     EXPECT_EQ(p().settings.*c.setting, c.after);
     for (const auto& [menu, index] : c.checks)
-        EXPECT_EQ(p().window.Menu(QLatin1String(menu), index).Checked, c.after) << menu << "(" << index << ")";
+        EXPECT_EQ(p().window.Menu(QLatin1String(menu), index).Checked, c.after)
+            << menu << "(" << index << ")";
 }
 
 const OptionCase OptionCases[] = {
@@ -96,10 +97,11 @@ TEST_P(VolumeCommands, SetTheVolume) {
 
 // 25.5 steps rounded halves to even: 235 gives 127.5, which becomes 128.
 INSTANTIATE_TEST_SUITE_P(Table, VolumeCommands,
-                         ::testing::Values(ModeCase{230, 200, 0}, ModeCase{231, 200, 26}, ModeCase{233, 0, 76},
-                                           ModeCase{235, 0, 128}, ModeCase{239, 0, 230}, ModeCase{240, 0, 255},
-                                           ModeCase{222, 200, 210}, ModeCase{222, 250, 255},
-                                           ModeCase{223, 5, 0}, ModeCase{223, 100, 90}));
+                         ::testing::Values(ModeCase{230, 200, 0}, ModeCase{231, 200, 26},
+                                           ModeCase{233, 0, 76}, ModeCase{235, 0, 128}, ModeCase{239, 0, 230},
+                                           ModeCase{240, 0, 255}, ModeCase{222, 200, 210},
+                                           ModeCase{222, 250, 255}, ModeCase{223, 5, 0},
+                                           ModeCase{223, 100, 90}));
 
 class SelectionMoves : public PlayerFixture {
 protected:

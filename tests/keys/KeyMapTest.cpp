@@ -1,7 +1,8 @@
 // The key tables of the main window and the playlist in normal and kiosk mode, the swallowed keys,
 // and the global keys' commands.
-#include "core/HotKeys.h"
 #include "core/KeyMap.h"
+
+#include "core/HotKeys.h"
 #include "core/VirtualKeys.h"
 #include "support/PlayerFixture.h"
 
