@@ -1,6 +1,9 @@
 #include "core/CommandLine.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -122,4 +125,14 @@ TEST(CommandLineFile, ArgumentsWithBlanksAreQuotedWhenJoined) {
     const QString joined = JoinArguments({"/FS", "/home/me/my list.m3u"});
     EXPECT_EQ(joined, "/FS \"/home/me/my list.m3u\"");
     EXPECT_EQ(CommandLineFile(joined), "/home/me/my list.m3u");
+}
+
+TEST(BasePath, FilesLiveBesideTheExecutableOnlyWhenItsFolderIsWritable) {
+    QTemporaryDir dir, config;
+    EXPECT_EQ(FilesFolder(dir.path()), dir.path());
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    // A folder the player cannot write to (even root cannot write into a folder that is not there).
+    EXPECT_EQ(FilesFolder(dir.filePath("gone")), config.path() + "/velloria");
+    EXPECT_TRUE(QFileInfo(config.path() + "/velloria").isDir());
+    qunsetenv("XDG_CONFIG_HOME");
 }
