@@ -16,7 +16,8 @@ Player::Player(Clock& c, PlayerView& v)
 Player::~Player() {
     // The clock outlives a player that gave up at start-up (a retry makes a new one): none of this
     // player's periodic procedures may run after it.
-    for (int id : {SpectrumTimerId, ClockTimerId, CountdownTimerId, TimerDialogTimerId, MiniDisplayTimerId})
+    for (int id : {SpectrumTimerId, ClockTimerId, CountdownTimerId, TimerDialogTimerId, MiniDisplayTimerId,
+                   HeldExitTimerId})
         clock.KillTimer(id);
 }
 

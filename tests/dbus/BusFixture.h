@@ -7,23 +7,9 @@
 #include "platform/linux/MprisService.h"
 #include "support/PlayerFixture.h"
 #include "support/QtPrinters.h"
+#include "support/ToolRun.h"
 
-#include <QStringList>
-#include <functional>
 #include <memory>
-
-struct ToolRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// Runs `program` with `arguments` to its end (at most 30 s) while this process handles its events.
-ToolRun RunTool(const QString& program, const QStringList& arguments);
-// The player executable of this build.
-QString PlayerExecutable();
-// Lets events run until `done` holds, at most `ms` milliseconds; whether it held.
-bool SpinUntil(const std::function<bool()>& done, int ms = 10000);
 
 class BusFixture : public PlayerFixture {
 protected:

@@ -3,6 +3,7 @@
 #include "core/KeyMap.h"
 
 #include "core/HotKeys.h"
+#include "core/TextTable.h"
 #include "core/VirtualKeys.h"
 #include "support/PlayerFixture.h"
 
@@ -174,6 +175,44 @@ TEST_F(PlayerFixture, GlobalKeysMapToCommandsByTheKioskColumn) {
     EXPECT_EQ(command('X'), 201);
     p().settings.PlaylistDoubleClick = 2;
     EXPECT_EQ(command('E'), 0);
+}
+
+TEST_F(PlayerFixture, WithoutGlobalKeysOnThisDisplayTheStatusLineSaysSoOnce) {
+    p().settings.GlobalPlayKeys = true; // the default services have no global keys
+    p().hotKeys.SetGlobalKeys();
+    p().hotKeys.SetGlobalKeys();
+    EXPECT_EQ(view.SplashStatus.count(Text(700)), 1);
+}
+
+// Records what the player registers.
+class RecordingKeys : public GlobalKeyGrabber {
+public:
+    bool Available() const override { return true; }
+    void SetHandler(Handler h) override { handler = std::move(h); }
+    void Register(int id, int virtualKey) override { calls.push_back({id, virtualKey}); }
+    void Unregister(int id) override { calls.push_back({id, 0}); }
+    std::vector<std::pair<int, int>> calls;
+    Handler handler;
+};
+
+TEST_F(PlayerFixture, SetGlobalKeysRegistersTheElevenKeysInOrderAndUnregistersThem) {
+    RecordingKeys keys;
+    p().system.keys = &keys;
+    p().settings.GlobalPlayKeys = true;
+    p().hotKeys.SetGlobalKeys();
+    ASSERT_EQ(keys.calls.size(), 11u);
+    EXPECT_EQ(keys.calls.front(), std::make_pair(48986, 90)); // Z first
+    EXPECT_EQ(keys.calls.back(), std::make_pair(49005, 109)); // number-pad - last
+    keys.calls.clear();
+    p().settings.RepeatMode = 1;
+    keys.handler(48896 + 83); // Ctrl+Alt+S arrives
+    EXPECT_EQ(p().settings.RepeatMode, 0);
+    p().settings.GlobalPlayKeys = false;
+    const int eventsBefore = clock.DoEventsCalls;
+    p().hotKeys.SetGlobalKeys();
+    EXPECT_EQ(clock.DoEventsCalls, eventsBefore + 1);
+    ASSERT_EQ(keys.calls.size(), 11u);
+    EXPECT_EQ(keys.calls[4], std::make_pair(48962, 0)); // B unregistered
 }
 
 } // namespace
