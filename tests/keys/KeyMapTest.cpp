@@ -5,6 +5,7 @@
 #include "core/HotKeys.h"
 #include "core/TextTable.h"
 #include "core/VirtualKeys.h"
+#include "support/FakeServices.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -184,19 +185,9 @@ TEST_F(PlayerFixture, WithoutGlobalKeysOnThisDisplayTheStatusLineSaysSoOnce) {
     EXPECT_EQ(view.SplashStatus.count(Text(700)), 1);
 }
 
-// Records what the player registers.
-class RecordingKeys : public GlobalKeyGrabber {
-public:
-    bool Available() const override { return true; }
-    void SetHandler(Handler h) override { handler = std::move(h); }
-    void Register(int id, int virtualKey) override { calls.push_back({id, virtualKey}); }
-    void Unregister(int id) override { calls.push_back({id, 0}); }
-    std::vector<std::pair<int, int>> calls;
-    Handler handler;
-};
-
 TEST_F(PlayerFixture, SetGlobalKeysRegistersTheElevenKeysInOrderAndUnregistersThem) {
-    RecordingKeys keys;
+    ServiceLog log;
+    FakeGlobalKeys keys(log);
     p().system.keys = &keys;
     p().settings.GlobalPlayKeys = true;
     p().hotKeys.SetGlobalKeys();
