@@ -1,0 +1,38 @@
+// PulseAudio output (also PipeWire's PulseAudio server), through the asynchronous API with a
+// threaded main loop. The main loop's thread is the audio thread: it mixes when the server asks
+// for data. Connecting never spawns a server and gives up after a few seconds.
+#pragma once
+
+#include "AudioOutput.h"
+
+#include <string>
+#include <vector>
+
+struct pa_threaded_mainloop;
+struct pa_context;
+struct pa_stream;
+
+namespace velloria::sound {
+
+class PulseOutput : public AudioOutput {
+public:
+    explicit PulseOutput(std::string sink) : sink_(std::move(sink)) {}
+    ~PulseOutput() override;
+
+    bool start(Mixer& mixer, int bufferMs) override;
+    void stop() override;
+
+    // The server's sinks, the default first; empty when no server answers.
+    static std::vector<OutputDevice> devices();
+
+private:
+    static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
+
+    std::string sink_;
+    Mixer* mixer_ = nullptr;
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    pa_stream* stream_ = nullptr;
+};
+
+} // namespace velloria::sound
