@@ -169,7 +169,7 @@ void Engine::silence(Voice& voice) {
 }
 
 int Engine::frameToMs(std::int64_t frame) const {
-    return static_cast<int>(std::min<std::int64_t>(frame * 1000 / mixRate_, 0x7FFFFFFF));
+    return static_cast<int>(std::min<std::int64_t>((frame * 1000 + mixRate_ / 2) / mixRate_, 0x7FFFFFFF));
 }
 
 } // namespace velloria::sound

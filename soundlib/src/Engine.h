@@ -118,6 +118,9 @@ private:
     void play(Voice& voice);
     void silence(Voice& voice);
     int frameToMs(std::int64_t frame) const;
+    std::int64_t msToFrame(int milliseconds) const {
+        return (static_cast<std::int64_t>(milliseconds) * mixRate_ * 2 + 1000) / 2000;
+    }
     Stream* stream(int handle);
     Song* song(int handle);
     Stream* streamOnChannel(int channel);

@@ -92,7 +92,7 @@ bool Engine::FSOUND_CD_SetTrackTime(char drive, int milliseconds) {
     CdPlayback* playback = cdPlayback(drive);
     if (!playback || !playback->voice || milliseconds < 0) return false;
     HeardPosition shown = mixer_->heard(*playback->voice);
-    shown.frame = static_cast<std::int64_t>(milliseconds) * mixRate_ / 1000;
+    shown.frame = msToFrame(milliseconds);
     shown.finished = false;
     playback->voice->post(
         [milliseconds](AudioSource& source) { static_cast<CdSource&>(source).seek(milliseconds); }, true,

@@ -71,7 +71,7 @@ bool Engine::FSOUND_Stream_SetTime(int handle, int milliseconds) {
     if (!s || milliseconds < 0) return false;
     const int target = std::min(milliseconds, s->lengthMs);
     HeardPosition shown;
-    shown.frame = static_cast<std::int64_t>(target) * mixRate_ / 1000;
+    shown.frame = msToFrame(target);
     s->voice->post([target](AudioSource& source) { static_cast<StreamSource&>(source).seek(target); }, true,
                    shown);
     return true;

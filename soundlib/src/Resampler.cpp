@@ -63,6 +63,7 @@ void Resampler::reset() {
 
 int Resampler::pull(float* out, int maxFrames) {
     const int n = std::min(maxFrames, queued());
+    if (n <= 0) return 0;
     std::memcpy(out, queue_.data() + 2 * queueStart_, sizeof(float) * 2 * static_cast<std::size_t>(n));
     queueStart_ += static_cast<std::size_t>(n);
     if (queued() == 0) {

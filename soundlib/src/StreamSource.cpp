@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sys/stat.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
+#include <libavutil/intreadwrite.h>
 #include <libavutil/log.h>
 }
 
@@ -36,12 +38,22 @@ std::unique_ptr<StreamSource> StreamSource::open(const std::string& path, int mi
     const bool estimated =
         source->format_->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE ||
         (stream->duration == AV_NOPTS_VALUE && source->format_->duration == AV_NOPTS_VALUE);
-    if (!source->decodeFirstFrame()) return nullptr;
-    if (estimated && (exactLength || source->format_->duration == AV_NOPTS_VALUE)) {
+    // MPEG audio files only seek exactly through an index of their frames, made by the scan.
+    const bool mpeg = std::strcmp(source->format_->iformat->name, "mp3") == 0;
+    int scannedMs = -1;
+    if ((exactLength && (estimated || mpeg)) || (estimated && source->format_->duration == AV_NOPTS_VALUE)) {
         // Count the packets once, then start again from the top.
-        source->lengthMs_ = source->scanLengthMs();
+        scannedMs = source->scanLengthMs(exactLength && mpeg);
         source->closeContainer();
-        if (!source->openContainer(path) || !source->decodeFirstFrame()) return nullptr;
+        if (!source->openContainer(path)) return nullptr;
+        stream = source->format_->streams[source->streamIndex_];
+    }
+    if (!source->decodeFirstFrame()) return nullptr;
+    if (scannedMs >= 0) {
+        source->lengthMs_ = scannedMs;
+        // The scan counted the song's samples exactly: nothing plays past them, even where a
+        // demuxer loses the end padding after a seek.
+        source->endFrame_ = av_rescale_rnd(scannedMs, mixRate, 1000, AV_ROUND_NEAR_INF);
     } else if (stream->duration != AV_NOPTS_VALUE) {
         const auto startPts = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
         const auto endPts = startPts + stream->duration;
@@ -94,27 +106,36 @@ void StreamSource::closeContainer() {
     discardUntil_ = position_ = 0;
 }
 
-int StreamSource::scanLengthMs() {
+int StreamSource::scanLengthMs(bool buildIndex) {
     AVStream* stream = format_->streams[streamIndex_];
-    std::int64_t end = AV_NOPTS_VALUE;
-    std::int64_t summed = 0;
+    std::int64_t samples = 0; // decoded samples the packets give, after the encoder's skips
+    std::int64_t pts = AV_NOPTS_VALUE;
     while (av_read_frame(format_, packet_) >= 0) {
         if (packet_->stream_index == streamIndex_) {
-            summed += std::max<std::int64_t>(packet_->duration, 0);
-            if (packet_->pts != AV_NOPTS_VALUE)
-                end = std::max(end == AV_NOPTS_VALUE ? packet_->pts : end, packet_->pts + packet_->duration);
+            if (pts == AV_NOPTS_VALUE) pts = packet_->pts != AV_NOPTS_VALUE ? packet_->pts : 0;
+            if (buildIndex) index_.push_back({packet_->pos, pts});
+            const auto duration = std::max<std::int64_t>(packet_->duration, 0);
+            pts += duration;
+            samples += av_rescale_q(duration, stream->time_base, {1, sourceRate_});
+            std::size_t size = 0;
+            if (const std::uint8_t* skip = av_packet_get_side_data(packet_, AV_PKT_DATA_SKIP_SAMPLES, &size);
+                skip && size >= 8)
+                samples -= AV_RL32(skip) + AV_RL32(skip + 4);
         }
         av_packet_unref(packet_);
     }
-    const std::int64_t length = end != AV_NOPTS_VALUE ? end - originPts_ : summed;
-    return static_cast<int>(av_rescale_q(std::max<std::int64_t>(length, 0), stream->time_base, {1, 1000}));
+    return static_cast<int>(av_rescale(std::max<std::int64_t>(samples, 0), 1000, sourceRate_));
 }
 
 bool StreamSource::decodeFirstFrame() {
     // A file counts as playable once one frame of sound decodes; it becomes the song's origin.
     if (!receiveFrame()) return false;
+    // The song starts where the decoder's first sample is, or later when the container says the
+    // encoder's delay is to be skipped.
     const auto pts = frame_->best_effort_timestamp;
+    const auto start = format_->streams[streamIndex_]->start_time;
     originPts_ = pts != AV_NOPTS_VALUE ? pts : 0;
+    if (start != AV_NOPTS_VALUE) originPts_ = std::max(originPts_, start);
     sourceSample_ = 0;
     frameWaiting_ = true;
     return true;
@@ -138,6 +159,7 @@ bool StreamSource::receiveFrame() {
             continue;
         }
         if (packet_->stream_index == streamIndex_) {
+            if (seeking_) keepEncoderDelay();
             if (avcodec_send_packet(codec_, packet_) < 0 && ++badPackets > MaxBadPackets) {
                 av_packet_unref(packet_);
                 return false;
@@ -147,10 +169,21 @@ bool StreamSource::receiveFrame() {
     }
 }
 
+void StreamSource::keepEncoderDelay() {
+    // Demuxers mark the first packet of a song (by its time) to have the encoder's delay cut off.
+    // After a seek that packet is counted from its time like any other, so nothing may be cut.
+    std::size_t size = 0;
+    if (std::uint8_t* skip = av_packet_get_side_data(packet_, AV_PKT_DATA_SKIP_SAMPLES, &size);
+        skip && size >= 4)
+        AV_WL32(skip, 0);
+}
+
 void StreamSource::queueFrame() {
     AVStream* stream = format_->streams[streamIndex_];
     if (sourceSample_ < 0) {
-        const auto pts = frame_->best_effort_timestamp;
+        const auto pts = indexedPts_ != AV_NOPTS_VALUE ? indexedPts_ : frame_->best_effort_timestamp;
+        indexedPts_ = AV_NOPTS_VALUE;
+        seeking_ = false;
         sourceSample_ = pts != AV_NOPTS_VALUE
                             ? av_rescale_q(pts - originPts_, stream->time_base, {1, sourceRate_})
                             : discardUntil_;
@@ -195,6 +228,12 @@ bool StreamSource::decodeMore() {
 
 int StreamSource::render(float* out, int maxFrames, RenderInfo& info) {
     info.startFrame = position_;
+    if (endFrame_ >= 0)
+        maxFrames = static_cast<int>(std::clamp<std::int64_t>(endFrame_ - position_, 0, maxFrames));
+    if (maxFrames == 0) {
+        info.end = true;
+        return 0;
+    }
     int produced = 0;
     while (produced < maxFrames) {
         produced += resampler_->pull(out + 2 * produced, maxFrames - produced);
@@ -216,15 +255,27 @@ void StreamSource::seek(int milliseconds) {
     const std::int64_t runUp = pcm_ ? 0 : sourceRate_;
     const std::int64_t landing = std::max<std::int64_t>(target - runUp, 0);
     const std::int64_t ts = originPts_ + av_rescale_q(landing, {1, sourceRate_}, stream->time_base);
-    if (av_seek_frame(format_, streamIndex_, ts, AVSEEK_FLAG_BACKWARD) < 0 &&
-        avformat_seek_file(format_, streamIndex_, INT64_MIN, ts, ts, 0) < 0)
+    indexedPts_ = AV_NOPTS_VALUE;
+    if (!index_.empty()) {
+        // Go to the frame before the landing point by its byte position; its time is known exactly.
+        auto entry = std::upper_bound(index_.begin(), index_.end(), ts,
+                                      [](std::int64_t t, const IndexEntry& e) { return t < e.pts; });
+        if (entry != index_.begin()) --entry;
+        if (entry->position < 0 ||
+            av_seek_frame(format_, streamIndex_, entry->position, AVSEEK_FLAG_BYTE) < 0)
+            return;
+        indexedPts_ = entry->pts;
+    } else if (av_seek_frame(format_, streamIndex_, ts, AVSEEK_FLAG_BACKWARD) < 0 &&
+               avformat_seek_file(format_, streamIndex_, INT64_MIN, ts, ts, 0) < 0) {
         return; // the file cannot seek: it plays on from where it is
+    }
     avcodec_flush_buffers(codec_);
     resampler_->reset();
     frameWaiting_ = draining_ = finished_ = false;
     sourceSample_ = -1;
+    seeking_ = true;
     discardUntil_ = target;
-    position_ = av_rescale(std::max(milliseconds, 0), mixRate_, 1000);
+    position_ = av_rescale_rnd(std::max(milliseconds, 0), mixRate_, 1000, AV_ROUND_NEAR_INF);
 }
 
 } // namespace velloria::sound

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct AVFormatContext;
 struct AVCodecContext;
@@ -33,12 +34,13 @@ private:
     StreamSource() = default;
     bool openContainer(const std::string& path);
     void closeContainer();
-    int scanLengthMs();
+    int scanLengthMs(bool buildIndex);
     bool decodeFirstFrame();
     // Feeds the next decoded frame to the resampler; false at the end of the file.
     bool decodeMore();
     bool receiveFrame(); // true with a new frame in frame_
     void queueFrame();
+    void keepEncoderDelay();
 
     AVFormatContext* format_ = nullptr;
     AVCodecContext* codec_ = nullptr;
@@ -53,10 +55,19 @@ private:
     std::int64_t originPts_ = 0;     // pts of the first sample of the song
     std::int64_t sourceSample_ = -1; // song position of the next decoded sample; -1: take it from pts
     std::int64_t discardUntil_ = 0;  // samples before this song position are dropped (after a seek)
+    std::int64_t endFrame_ = -1;     // exact end of the song in mix-rate frames, when known
     std::int64_t position_ = 0;      // song position of the next rendered frame, in mix-rate frames
-    bool frameWaiting_ = false;      // frame_ holds a decoded frame not yet queued
-    bool draining_ = false;          // the decoder has been told the file ended
-    bool finished_ = false;          // nothing more comes from the decoder
+    struct IndexEntry {
+        std::int64_t position; // byte offset of the packet
+        std::int64_t pts;      // its exact time
+    };
+    std::vector<IndexEntry> index_; // every packet, for exact seeks in MPEG audio (accurate mode)
+    std::int64_t indexedPts_ =
+        static_cast<std::int64_t>(0x8000000000000000ULL); // time of the first packet after an indexed seek
+    bool seeking_ = false;                                // no frame decoded since the last seek
+    bool frameWaiting_ = false;                           // frame_ holds a decoded frame not yet queued
+    bool draining_ = false;                               // the decoder has been told the file ended
+    bool finished_ = false;                               // nothing more comes from the decoder
 };
 
 } // namespace velloria::sound
