@@ -26,8 +26,11 @@ void Voice::post(Request change, bool reposition, HeardPosition shown) {
     wake_.notify_one();
 }
 
-void Voice::startDecoding() {
+void Voice::startDecoding(int prefillBlocks) {
     if (decodeThread_.joinable()) return;
+    dropStale();
+    applyRequests();
+    for (int i = 0; i < prefillBlocks && renderBlock(); ++i) {}
     {
         std::lock_guard lock(wakeMutex_);
         stopDecoding_ = false;

@@ -40,8 +40,10 @@ public:
     // Runs `change` on the decoder before it renders again. With reposition, everything decoded
     // before is dropped unheard and, until the new position is heard, the voice reports `shown`.
     void post(Request change, bool reposition, HeardPosition shown = {});
-    void startDecoding(); // starts the decode thread (real-time clock)
-    void stopDecoding();  // stops and joins it
+    // Starts the decode thread (real-time clock), after decoding the first blocks here so that the
+    // voice has sound from its first mix pass on.
+    void startDecoding(int prefillBlocks = 4);
+    void stopDecoding(); // stops and joins it
     HeardPosition heard(std::int64_t mixedFrames, std::int64_t latencyFrames) const;
 
     std::atomic<int> volume{255};

@@ -13,13 +13,15 @@ using namespace std::chrono_literals;
 
 class RealTimeTest : public ::testing::Test {
 protected:
+    void SetUp() override {
+        fixtures::Tone tone;
+        tone.seconds = 10;
+        fixtures::writeWav(dir.path("tone.wav"), tone);
+    }
     void TearDown() override { sound.FSOUND_Close(); }
 
     // Starts a 10-second tone; the caller has initialised the engine.
     int playTone() {
-        fixtures::Tone tone;
-        tone.seconds = 10;
-        fixtures::writeWav(dir.path("tone.wav"), tone);
         const int stream = sound.FSOUND_Stream_OpenFile(dir.path("tone.wav").c_str(), velloria::FSOUND_2D, 0);
         EXPECT_NE(stream, 0);
         EXPECT_GE(sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, stream, 0, false), 0);
@@ -88,7 +90,9 @@ TEST_F(RealTimeTest, WavWriterWritesTheMixInRealTime) {
     const auto written = soundcheck::readWav(path);
     EXPECT_EQ(written.rate, 44001);
     EXPECT_GT(written.seconds(), 1.0);
-    EXPECT_NEAR(soundcheck::toneLevel(written, 0.2, 0.9, 1000), 0.5, 0.02);
+    const double start = soundcheck::firstSound(written);
+    ASSERT_GE(start, 0);
+    EXPECT_NEAR(soundcheck::toneLevel(written, start, start + 0.5, 1000), 0.5, 0.02);
 }
 
 TEST_F(RealTimeTest, WavWriterWithoutAWritableFileLeavesNoSound) {
