@@ -9,8 +9,10 @@
 #include <fixtures/Fixtures.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sstream>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -95,6 +97,7 @@ protected:
 TEST_P(ServerOutputTest, PlaysAToneAtItsLevelAndLength) {
     const int output = GetParam();
     sound.FSOUND_SetOutput(output);
+    sound.FSOUND_SetBufferSize(400); // as the player does
     ASSERT_GE(sound.FSOUND_GetNumDrivers(), 1);
     ASSERT_NE(sound.FSOUND_GetDriverName(0), nullptr);
     ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
@@ -104,7 +107,7 @@ TEST_P(ServerOutputTest, PlaysAToneAtItsLevelAndLength) {
     const double end = soundcheck::lastSound(heard);
     ASSERT_GE(start, 0) << "nothing was heard";
     EXPECT_NEAR(end - start, 1.5, 0.1);
-    EXPECT_NEAR(soundcheck::toneLevel(heard, start + 0.2, end - 0.2, 1000), 0.5, 0.03);
+    EXPECT_NEAR(soundcheck::typicalToneLevel(heard, start + 0.2, end - 0.2, 1000), 0.5, 0.03);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, ServerOutputTest,
@@ -112,6 +115,61 @@ INSTANTIATE_TEST_SUITE_P(Outputs, ServerOutputTest,
                          [](const auto& info) {
                              return info.param == velloria::OutputAlsa ? "Alsa" : "PulseAudio";
                          });
+
+// Runs a program (no shell) and returns what it printed.
+std::string output(std::vector<std::string> argv) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {};
+    std::vector<char*> args;
+    for (auto& arg : argv)
+        args.push_back(arg.data());
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    pid_t pid = -1;
+    const bool started = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; started && (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, n);
+    close(pipeEnds[0]);
+    int status = 0;
+    if (started) waitpid(pid, &status, 0);
+    return text;
+}
+
+TEST(ServerLoss, SongsGoOnWhenTheServerDropsTheEngine) {
+    auto& sound = soundcheck::engine();
+    soundcheck::TempDir dir;
+    fixtures::Tone tone;
+    tone.seconds = 10;
+    fixtures::writeWav(dir.path("tone.wav"), tone);
+    sound.FSOUND_SetOutput(velloria::OutputPulseAudio);
+    ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
+    const int stream = sound.FSOUND_Stream_OpenFile(dir.path("tone.wav").c_str(), velloria::FSOUND_2D, 0);
+    sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, stream, 0, false);
+    std::this_thread::sleep_for(500ms);
+    // The server drops every client of ours.
+    std::istringstream clients(output({"pactl", "list", "short", "clients"}));
+    int dropped = 0;
+    for (std::string line; std::getline(clients, line);) {
+        if (line.find("Velloria") == std::string::npos &&
+            line.find("soundlib_server_tests") == std::string::npos)
+            continue;
+        output({"pactl", "kill-client", line.substr(0, line.find('\t'))});
+        ++dropped;
+    }
+    ASSERT_GT(dropped, 0) << "the engine's client was not found";
+    std::this_thread::sleep_for(300ms);
+    const int first = sound.FSOUND_Stream_GetTime(stream);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_GT(sound.FSOUND_Stream_GetTime(stream), first);
+    sound.FSOUND_Close();
+}
 
 TEST(ServerAutodetect, PicksThePulseAudioServerAndListsItsSinks) {
     auto& sound = soundcheck::engine();

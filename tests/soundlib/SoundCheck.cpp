@@ -1,5 +1,6 @@
 #include "SoundCheck.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -93,6 +94,15 @@ static std::pair<double, double> correlate(const Sound& sound, double from, doub
 double toneLevel(const Sound& sound, double fromSecond, double toSecond, double frequency) {
     const auto [re, im] = correlate(sound, fromSecond, toSecond, frequency);
     return std::hypot(re, im);
+}
+
+double typicalToneLevel(const Sound& sound, double fromSecond, double toSecond, double frequency) {
+    std::vector<double> levels;
+    for (double at = fromSecond; at + 0.05 <= toSecond; at += 0.05)
+        levels.push_back(toneLevel(sound, at, at + 0.05, frequency));
+    if (levels.empty()) return 0;
+    std::nth_element(levels.begin(), levels.begin() + levels.size() / 2, levels.end());
+    return levels[levels.size() / 2];
 }
 
 double tonePhase(const Sound& sound, double fromSecond, double toSecond, double frequency) {

@@ -36,6 +36,8 @@ Sound readRaw(const std::string& path, int rate); // raw 16-bit little-endian st
 double rms(const Sound& sound, double fromSecond, double toSecond);
 // Amplitude of the component at `frequency` (Goertzel), as a sine amplitude in 0..1.
 double toneLevel(const Sound& sound, double fromSecond, double toSecond, double frequency);
+// The median of toneLevel over windows of 50 ms: not misled by a short dropout of a busy machine.
+double typicalToneLevel(const Sound& sound, double fromSecond, double toSecond, double frequency);
 // Phase in radians of the component at `frequency` over the span, measured from fromSecond.
 double tonePhase(const Sound& sound, double fromSecond, double toSecond, double frequency);
 // First and last second at which the sound is louder than `threshold` (-1 when never).

@@ -79,7 +79,9 @@ TEST_P(StreamFormatTest, PlaysWithItsLengthLevelAndPitch) {
     EXPECT_NEAR(soundcheck::toneLevel(heard, 0.3, 0.9, 50), 0.5, 0.03);
     EXPECT_NEAR(soundcheck::rms(heard, 0.3, 0.9), 0.5 / std::sqrt(2.0), 0.02);
     // The stream starts at the start of the song (encoder delays are taken off).
-    if (GetParam().gapless) EXPECT_NEAR(toneOffset(heard, 0.3, 0.3), 0, 0.001);
+    if (GetParam().gapless) {
+        EXPECT_NEAR(toneOffset(heard, 0.3, 0.3), 0, 0.001);
+    }
 }
 
 TEST_P(StreamFormatTest, SeeksLandWithinAMillisecond) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <future>
 #include <memory>
+#include <thread>
 
 namespace velloria::sound {
 namespace {
@@ -63,7 +64,15 @@ void AlsaOutput::run() {
     std::vector<float> buffer(2 * static_cast<std::size_t>(period));
     std::vector<float> pending; // mixed frames the device did not take yet
     std::size_t pendingAt = 0;
+    bool lost = false; // the device failed for good: mix on in real time without it
+    auto next = std::chrono::steady_clock::now();
     while (!stopping_) {
+        if (lost) {
+            mixer_->render(buffer.data(), period);
+            next += std::chrono::milliseconds(10);
+            std::this_thread::sleep_until(next);
+            continue;
+        }
         if (pendingAt >= pending.size()) {
             mixer_->render(buffer.data(), period);
             pending.assign(buffer.begin(), buffer.end());
@@ -74,7 +83,11 @@ void AlsaOutput::run() {
         if (written == -EAGAIN) {
             snd_pcm_wait(pcm_, 100);
         } else if (written < 0) {
-            if (snd_pcm_recover(pcm_, static_cast<int>(written), 1) < 0) snd_pcm_wait(pcm_, 100);
+            if (snd_pcm_recover(pcm_, static_cast<int>(written), 1) < 0) {
+                lost = true;
+                mixer_->setLatencyFrames(0);
+                next = std::chrono::steady_clock::now();
+            }
         } else {
             pendingAt += 2 * static_cast<std::size_t>(written);
         }

@@ -95,6 +95,7 @@ bool PulseOutput::start(Mixer& mixer, int bufferMs) {
 
     pa_threaded_mainloop_lock(loop_);
     stream_ = pa_stream_new(context_, "Velloria", &spec, nullptr);
+    stopping_ = false;
     bool ok = stream_ != nullptr;
     if (ok) {
         pa_stream_set_write_callback(stream_, &PulseOutput::onWrite, this);
@@ -113,7 +114,19 @@ bool PulseOutput::start(Mixer& mixer, int bufferMs) {
         stop();
         return false;
     }
+    pa_threaded_mainloop_lock(loop_);
+    pa_stream_set_state_callback(stream_, &PulseOutput::onState, this);
+    pa_threaded_mainloop_unlock(loop_);
     return true;
+}
+
+void PulseOutput::onState(pa_stream* stream, void* self) {
+    auto* output = static_cast<PulseOutput*>(self);
+    const auto state = pa_stream_get_state(stream);
+    if (output->stopping_ || output->fallback_ || PA_STREAM_IS_GOOD(state)) return;
+    // No more write requests will come: mix on in real time, without sound.
+    output->fallback_ = std::make_unique<PacedOutput>(std::make_unique<NullSink>(), false);
+    output->fallback_->start(*output->mixer_, 0);
 }
 
 void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self) {
@@ -139,6 +152,8 @@ void PulseOutput::stop() {
     if (!loop_) return;
     if (stream_) {
         pa_threaded_mainloop_lock(loop_);
+        stopping_ = true;
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
         pa_stream_set_write_callback(stream_, nullptr, nullptr);
         pa_stream_disconnect(stream_);
         pa_stream_unref(stream_);
@@ -146,6 +161,8 @@ void PulseOutput::stop() {
         pa_threaded_mainloop_unlock(loop_);
     }
     disconnect(loop_, context_);
+    if (fallback_) fallback_->stop();
+    fallback_.reset();
     mixer_ = nullptr;
 }
 

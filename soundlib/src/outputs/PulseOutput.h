@@ -1,10 +1,13 @@
 // PulseAudio output (also PipeWire's PulseAudio server), through the asynchronous API with a
 // threaded main loop. The main loop's thread is the audio thread: it mixes when the server asks
-// for data. Connecting never spawns a server and gives up after a few seconds.
+// for data. Connecting never spawns a server and gives up after a few seconds. When the server
+// drops the stream later (it quit or restarted), the mix goes on in real time without sound.
 #pragma once
 
 #include "AudioOutput.h"
+#include "PacedOutput.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,12 +30,15 @@ public:
 
 private:
     static void onWrite(pa_stream* stream, std::size_t bytes, void* self);
+    static void onState(pa_stream* stream, void* self);
 
     std::string sink_;
     Mixer* mixer_ = nullptr;
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
+    bool stopping_ = false;                 // guarded by the main loop's lock
+    std::unique_ptr<PacedOutput> fallback_; // runs the mix once the server has gone
 };
 
 } // namespace velloria::sound
