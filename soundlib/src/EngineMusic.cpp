@@ -110,6 +110,20 @@ bool Engine::FMUSIC_SetLooping(int handle, bool looping) {
     Song* s = song(handle);
     if (!s) return false;
     s->looping = looping;
+    const HeardPosition heard = mixer_->heard(*s->voice);
+    if (looping && s->voice->decodedToTheEnd() && !heard.finished) {
+        // The decoder already stopped at the end, which is not heard yet: decode again from what
+        // is being heard, looping this time.
+        const std::int64_t frame = heard.frame;
+        s->voice->post(
+            [frame](AudioSource& source) {
+                auto& music = static_cast<MusicSource&>(source);
+                music.setLooping(true);
+                music.seekToFrame(frame);
+            },
+            true, heard);
+        return true;
+    }
     s->voice->post([looping](AudioSource& source) { static_cast<MusicSource&>(source).setLooping(looping); },
                    false);
     return true;

@@ -61,8 +61,16 @@ bool MidiSource::startPlayer() {
 }
 
 void MidiSource::setOrder(int order) {
-    const double ms = std::clamp(order, 0, numOrders_ - 1) * SliceSeconds * 1000.0;
-    seekTick_ = midi_.tickAt(ms);
+    seekToTick(midi_.tickAt(std::clamp(order, 0, numOrders_ - 1) * SliceSeconds * 1000.0));
+}
+
+void MidiSource::seekToFrame(std::int64_t frame) {
+    seekToTick(midi_.tickAt(static_cast<double>(frame) * 1000.0 / mixRate_));
+    position_ = frame;
+}
+
+void MidiSource::seekToTick(std::int64_t tick) {
+    seekTick_ = tick;
     position_ = std::llround(midi_.msAt(seekTick_) * mixRate_ / 1000.0);
     ended_ = false;
     if (fluid_player_get_status(player_) != FLUID_PLAYER_PLAYING) {

@@ -29,11 +29,13 @@ public:
     void setOrder(int order) override;
     void setLooping(bool looping) override { looping_ = looping; }
     void restart() override { setOrder(0); }
+    void seekToFrame(std::int64_t frame) override;
     int render(float* out, int maxFrames, RenderInfo& info) override;
 
 private:
     explicit MidiSource(MidiFile midi) : midi_(std::move(midi)) {}
     bool startPlayer();
+    void seekToTick(std::int64_t tick);
     bool songOver() const;
 
     MidiFile midi_;

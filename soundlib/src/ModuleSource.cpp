@@ -49,6 +49,12 @@ void ModuleSource::setOrder(int order) {
     ended_ = false;
 }
 
+void ModuleSource::seekToFrame(std::int64_t frame) {
+    openmpt_module_set_position_seconds(module_, static_cast<double>(frame) / mixRate_);
+    position_ = frame;
+    ended_ = false;
+}
+
 void ModuleSource::setLooping(bool looping) {
     openmpt_module_set_repeat_count(module_, looping ? -1 : 0);
 }

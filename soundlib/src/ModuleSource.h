@@ -23,6 +23,7 @@ public:
     void setOrder(int order) override;
     void setLooping(bool looping) override;
     void restart() override { setOrder(0); }
+    void seekToFrame(std::int64_t frame) override;
     int render(float* out, int maxFrames, RenderInfo& info) override;
 
 private:

@@ -16,6 +16,8 @@ public:
     virtual void setOrder(int order) = 0;
     virtual void setLooping(bool looping) = 0;
     virtual void restart() = 0;
+    // Continues from this song position (in mix-rate frames).
+    virtual void seekToFrame(std::int64_t frame) = 0;
 };
 
 } // namespace velloria::sound

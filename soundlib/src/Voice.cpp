@@ -72,6 +72,7 @@ void Voice::applyRequests() {
         if (decodeEpoch_ != requestEpoch_) {
             decodeEpoch_ = requestEpoch_;
             decodeEnded_ = false;
+            decodedToEnd_ = false;
         }
     }
     for (auto& change : pending)
@@ -90,6 +91,7 @@ bool Voice::renderBlock() {
     block->end = info.end;
     decodeEnded_ = info.end;
     ring_.commit();
+    if (info.end) decodedToEnd_ = true;
     return true;
 }
 

@@ -45,6 +45,8 @@ public:
     void startDecoding(int prefillBlocks = 4);
     void stopDecoding(); // stops and joins it
     HeardPosition heard(std::int64_t mixedFrames, std::int64_t latencyFrames) const;
+    // The decoder has reached the end of the song (what it decoded may not all be heard yet).
+    bool decodedToTheEnd() const { return decodedToEnd_.load(std::memory_order_acquire); }
 
     std::atomic<int> volume{255};
     std::atomic<bool> paused{false};
@@ -78,6 +80,7 @@ private:
     // Decoder state (decode thread or manual clock).
     std::uint32_t decodeEpoch_ = 0;
     bool decodeEnded_ = false;
+    std::atomic<bool> decodedToEnd_{false}; // decodeEnded_, for the UI thread
     std::thread decodeThread_;
     std::mutex wakeMutex_;
     std::condition_variable wake_;

@@ -85,6 +85,21 @@ TEST_P(ModuleTest, LoopingItNeverFinishes) {
     }
 }
 
+TEST_P(ModuleTest, LoopingSwitchedOnJustBeforeTheEndStillLoops) {
+    const int song = load();
+    sound.FMUSIC_SetLooping(song, false);
+    sound.FMUSIC_PlaySong(song);
+    advance(5 * orderMs() - 300); // the decoder is ahead, at the end already
+    sound.FMUSIC_SetLooping(song, true);
+    const int before = sound.FMUSIC_GetTime(song);
+    advance(100);
+    EXPECT_EQ(sound.FMUSIC_GetTime(song), before + 100);
+    advance(900);
+    EXPECT_FALSE(sound.FMUSIC_IsFinished(song));
+    EXPECT_EQ(sound.FMUSIC_GetOrder(song), 0);
+    EXPECT_GT(soundcheck::rms(mix(), now - 0.9, now - 0.5), 0.01);
+}
+
 TEST_P(ModuleTest, OrderSeeksLandOnTheOrder) {
     const int song = load();
     sound.FMUSIC_PlaySong(song);
