@@ -99,7 +99,8 @@ std::optional<MidiFile> MidiFile::parse(const std::vector<unsigned char>& data) 
         }
         midi.totalTicks_ = std::max(midi.totalTicks_, tick);
     }
-    if (foundTracks == 0 || midi.totalTicks_ <= 0) return std::nullopt;
+    // The synthesizer counts ticks in an int.
+    if (foundTracks == 0 || midi.totalTicks_ <= 0 || midi.totalTicks_ > 0x7FFFFFFF) return std::nullopt;
     std::stable_sort(midi.tempos_.begin(), midi.tempos_.end(),
                      [](const TempoChange& a, const TempoChange& b) { return a.tick < b.tick; });
     return midi;

@@ -10,6 +10,8 @@ namespace velloria::sound {
 namespace {
 
 constexpr const char* DefaultSoundfont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+// Longer songs are taken for broken files.
+constexpr double MaxLengthMs = 24.0 * 3600 * 1000;
 
 void silenceFluidSynth() {
     static std::once_flag once;
@@ -29,6 +31,7 @@ std::unique_ptr<MidiSource> MidiSource::open(const std::vector<unsigned char>& d
     source->data_ = data;
     source->mixRate_ = mixRate;
     const double lengthMs = source->midi_.lengthMs();
+    if (!(lengthMs > 0) || lengthMs > MaxLengthMs) return nullptr;
     source->numOrders_ = std::max(1, static_cast<int>(std::ceil(lengthMs / (SliceSeconds * 1000.0))));
     source->settings_ = new_fluid_settings();
     if (!source->settings_) return nullptr;

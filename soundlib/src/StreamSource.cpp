@@ -49,11 +49,11 @@ std::unique_ptr<StreamSource> StreamSource::open(const std::string& path, int mi
         stream = source->format_->streams[source->streamIndex_];
     }
     if (!source->decodeFirstFrame()) return nullptr;
-    if (scannedMs >= 0) {
+    if (scannedMs > 0) {
         source->lengthMs_ = scannedMs;
-        // The scan counted the song's samples exactly: nothing plays past them, even where a
-        // demuxer loses the end padding after a seek.
-        source->endFrame_ = av_rescale_rnd(scannedMs, mixRate, 1000, AV_ROUND_NEAR_INF);
+        // The scan counted the song's samples exactly: nothing plays past them, even where the
+        // MPEG demuxer loses the end padding after a seek.
+        if (mpeg) source->endFrame_ = av_rescale_rnd(scannedMs, mixRate, 1000, AV_ROUND_NEAR_INF);
     } else if (stream->duration != AV_NOPTS_VALUE) {
         const auto startPts = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
         const auto endPts = startPts + stream->duration;
