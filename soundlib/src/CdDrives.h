@@ -30,7 +30,7 @@ struct CdDisc {
 namespace cd {
 
 std::vector<CdDrive> findDrives();
-// Opens the device or image; true when it names a CUE image.
+// True when the device is a CUE image rather than a device node.
 bool isImage(const std::string& device);
 // The disc in the drive, or nothing when there is none (or it cannot be read).
 std::optional<CdDisc> readDisc(const std::string& device);
