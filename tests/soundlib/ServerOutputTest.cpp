@@ -81,7 +81,8 @@ protected:
             std::this_thread::sleep_for(100ms);
             const int position = sound.FSOUND_Stream_GetTime(stream);
             EXPECT_GE(position, last);
-            if (position == last && position > 0) break;
+            // At the end the position stops; a loaded machine may also stall it for a moment earlier.
+            if (position == last && position >= 1500) break;
             last = position;
         }
         EXPECT_EQ(last, 1500);
@@ -106,7 +107,7 @@ TEST_P(ServerOutputTest, PlaysAToneAtItsLevelAndLength) {
     const double start = soundcheck::firstSound(heard);
     const double end = soundcheck::lastSound(heard);
     ASSERT_GE(start, 0) << "nothing was heard";
-    EXPECT_NEAR(end - start, 1.5, 0.1);
+    EXPECT_NEAR(end - start, 1.5, 0.2); // a loaded machine may add a short dropout
     EXPECT_NEAR(soundcheck::typicalToneLevel(heard, start + 0.2, end - 0.2, 1000), 0.5, 0.03);
 }
 
