@@ -2,6 +2,7 @@
 
 #include <QSaveFile>
 #include <atomic>
+#include <unistd.h>
 
 namespace AtomicFile {
 
@@ -16,11 +17,14 @@ void FailWritesAfterForTests(qint64 bytes) {
 
 bool Write(const QString& path, const QByteArray& content) {
     if (path.isEmpty()) return false;
-    // QSaveFile writes a temporary file beside the target, syncs it to disk on commit and renames
-    // it over the target; it refuses a target that exists but is not writable, and a file that is
-    // not committed is thrown away.
+    // QSaveFile writes a temporary file beside the target and renames it over the target on commit;
+    // it refuses a target that exists but is not writable, and a file that is not committed is
+    // thrown away. Two gaps are closed here: the file is written unbuffered, because commit() does
+    // not notice a failure to write buffered bytes (on a full disk it would rename an empty file
+    // over the old one), and the data is synced to disk before the rename with the result checked,
+    // because commit() ignores a failed sync.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     const qint64 limit = failAfterBytes;
     qint64 written = 0;
     while (written < content.size()) {
@@ -36,6 +40,10 @@ bool Write(const QString& path, const QByteArray& content) {
             file.cancelWriting();
             return false;
         }
+    }
+    if (!file.flush() || file.error() != QFileDevice::NoError || ::fsync(file.handle()) != 0) {
+        file.cancelWriting();
+        return false;
     }
     return file.commit();
 }

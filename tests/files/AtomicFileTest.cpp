@@ -35,7 +35,8 @@ TEST_F(AtomicFileTest, ReplacesTheFileAndKeepsItsPermissions) {
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     ASSERT_TRUE(AtomicFile::Write(path, "new content"));
     EXPECT_EQ(ReadBytes(path), "new content");
-    EXPECT_EQ(QFileInfo(path).permissions() & 0xF0FF, QFile::ReadOwner | QFile::WriteOwner); // without the "user" bits
+    EXPECT_EQ(QFileInfo(path).permissions() & 0xF0FF,
+              QFile::ReadOwner | QFile::WriteOwner);             // without the "user" bits
     EXPECT_EQ(FilesIn(dir.path()), QStringList{"Velloria.ini"}); // no temporary file left behind
 }
 
@@ -90,6 +91,15 @@ TEST_F(AtomicFileTest, AFullDiskLeavesTheOldFileWhole) {
     EXPECT_EQ(ReadBytes(path), old);
     EXPECT_EQ(FilesIn(disk.Path()), QStringList{"Velloria.m3u"});
     EXPECT_TRUE(AtomicFile::Write(path, "small")); // room again once the old file can go
+    EXPECT_EQ(ReadBytes(path), "small");
+
+    // A few bytes that do not fit any more (written from a buffer, the failure would come only
+    // when the file is closed).
+    QFile filler(disk.FilePath(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(512, 'f')) == 512) {}
+    filler.close();
+    EXPECT_FALSE(AtomicFile::Write(path, "Volume=7\r\n"));
     EXPECT_EQ(ReadBytes(path), "small");
 }
 

@@ -40,7 +40,9 @@ TEST(TextFileReader, LineEndsAndTheLastLine) {
         {"a\r\nb", {"a", "b"}},                 // no line end after the last line
         {"a\n\nb\r\n\r\n", {"a", "", "b", ""}}, // empty lines stay, a final line end adds none
         {"a\r\r\nb", {"a", "", "b"}},
-        {"\xEF\xBB\xBF" "first\r\nsecond", {"first", "second"}}, // a byte-order mark is no part of the text
+        {"\xEF\xBB\xBF"
+         "first\r\nsecond",
+         {"first", "second"}}, // a byte-order mark is no part of the text
         {"\xC2\xBB M\xC3\xBCsik\r\n", {QString::fromUtf8("» Müsik")}},
         {"", {}},
         {"\n", {""}},
