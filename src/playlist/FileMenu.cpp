@@ -2,13 +2,17 @@
 
 #include "core/Player.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QStringList>
+#include <sys/stat.h>
 
 void FileMenu::ListPlaylists() {}
 
 int FileMenu::AllowedItem(const QString& path) {
-    if (!path.contains(QChar(0)) && QFileInfo(path).isDir()) return 1; // no file name holds a NUL
+    struct stat attributes;
+    if (!path.contains(QChar(0)) && ::stat(QFile::encodeName(path).constData(), &attributes) == 0 &&
+        S_ISDIR(attributes.st_mode))
+        return 1;
     const QStringView name = QStringView(path).mid(path.lastIndexOf(u'/') + 1);
     const qsizetype dot = name.lastIndexOf(u'.');
     if (dot < 0) return 0;

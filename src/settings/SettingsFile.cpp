@@ -121,3 +121,9 @@ bool SettingsFile::SaveSettings(bool saveAll, const QString& presetId, const QSt
     WriteSettingsText(out, s, SettingsWrite{saveAll, caption, groupMask, xSpectrum});
     return out.Save(p_.switches.BasePath + presetId);
 }
+
+void SettingsFile::SaveSettingsAtExit() {
+    const Switches& sw = p_.switches;
+    if (sw.Locked || sw.Has("/NOSAVESETTINGS") || sw.Has("/NOFAILSAVE")) return;
+    SaveSettings(true, QStringLiteral("ini"), QString(), QString(), false);
+}

@@ -20,6 +20,9 @@ public:
     // could not be written.
     bool SaveSettings(bool saveAll, const QString& presetId, const QString& caption, const QString& groupMask,
                       bool xSpectrum);
+    // The exit's write: the save-all write of the settings file, unless kiosk mode, "/NOSAVESETTINGS"
+    // or "/NOFAILSAVE" forbids it (the fail-safe copy written at start-up then stays).
+    void SaveSettingsAtExit();
     // Applies BasePath + extension (a preset file) to the running player; a missing file does nothing.
     void LoadSettings(const QString& extension);
 

@@ -101,3 +101,27 @@ TEST_F(SettingsWriting, TextsAreWrittenAsUtf8) {
     EXPECT_EQ(ReadBytes(AppPath(QStringLiteral("velloria.ps0"))),
               "Name=M\xC3\xBCsik \xC2\xBBNacht\xC2\xAB\r\n");
 }
+
+TEST_F(SettingsWriting, TheExitWritesUnlessASwitchForbidsIt) {
+    struct Case {
+        const char* sw;
+        bool written;
+    };
+    for (const Case c : {Case{"", true},
+                         {"/NOFAILSAVE", false},
+                         {"/nofailsave", false},
+                         {"/NOSAVESETTINGS", false},
+                         {"/KIOSK", false},
+                         {"/VOLUME", true}}) {
+        SCOPED_TRACE(c.sw);
+        FreshPlayer();
+        WriteFile(QStringLiteral("velloria.ini"), "OutputMode=3\r\n");
+        ASSERT_TRUE(Start(QStringList{QLatin1String(c.sw)}));
+        const QByteArray atStart = ReadBytes(IniPath());
+        p().settingsFile.SaveSettingsAtExit();
+        if (c.written)
+            EXPECT_EQ(ReadCrLfLines(IniPath()), DefaultSettingsLines({"OutputMode=3"}));
+        else
+            EXPECT_EQ(ReadBytes(IniPath()), atStart);
+    }
+}
