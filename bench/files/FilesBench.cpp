@@ -1,7 +1,9 @@
 // Playlist and settings files at full size: a 32768-entry dialect playlist and a 32768-line plain
 // M3U, loaded with and without the missing-song check and saved; the settings file read and written.
 // The stat-only baseline shows what the existence checks cost by themselves.
+#include "core/AtomicFile.h"
 #include "core/Player.h"
+#include "playlist/PlaylistWriter.h"
 #include "support/FakeClock.h"
 #include "support/FakeView.h"
 #include "support/RecordingSoundLibrary.h"
@@ -131,6 +133,18 @@ void SavePlaylist(benchmark::State& state) {
     state.counters["bytes"] = QFileInfo(target).size();
 }
 BENCHMARK(SavePlaylist)->Unit(benchmark::kMillisecond);
+
+// The same without the write: the text alone (the rest of SavePlaylist is the write and the sync).
+void PlaylistText(benchmark::State& state) {
+    Bench b;
+    b.player->playlistFile.LoadPlaylist(Songs().dialect, false, false);
+    for (auto _ : state) {
+        TextFileWriter out;
+        WritePlaylistText(out, *b.player);
+        benchmark::DoNotOptimize(out.Bytes().size());
+    }
+}
+BENCHMARK(PlaylistText)->Unit(benchmark::kMillisecond);
 
 void ReadSettings(benchmark::State& state) {
     Bench b;
