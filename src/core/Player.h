@@ -14,6 +14,7 @@
 #include "playback/SongControl.h"
 #include "playback/SoundSetup.h"
 #include "playback/VolumeControl.h"
+#include "playlist/AutoRefresh.h"
 #include "playlist/AutoRefreshDirs.h"
 #include "playlist/FileMenu.h"
 #include "playlist/Playlist.h"
@@ -51,6 +52,7 @@ public:
     Startup startupSequence;
     SettingsFile settingsFile;
     PlaylistFile playlistFile;
+    AutoRefresh autoRefresher;
     FileMenu fileMenu;
     SoundSetup sound;
     SongControl songControl;

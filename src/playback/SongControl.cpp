@@ -5,3 +5,7 @@
 void SongControl::PlaySong() {}
 
 void SongControl::ApplyRepeatMode() {}
+
+void SongControl::AutoStart() {}
+
+void SongControl::ReadLate() {}

@@ -11,6 +11,10 @@ public:
 
     void PlaySong();
     void ApplyRepeatMode();
+    // Starts playback after a playlist change when automatic playback is armed (not built yet).
+    void AutoStart();
+    // Reads the current song's file information again and shows it (not built yet).
+    void ReadLate();
 
 private:
     Player& p_;
