@@ -41,7 +41,7 @@ void CommandDispatcher::Act(int c, int remaining) {
     } else if (c == 318 || c == 319) {
         MoveSelection(c == 318 ? 10 : -10);
     } else if (c == 320) {
-        p_.autoRefreshRun.xAutoRefreshNow();
+        p_.autoRefresher.xAutoRefreshNow();
     } else if (c == 330 || c == 331) {
         p_.playlistMenu.RemoveSelected(c == 330);
     } else if (c >= 390 && c <= 392) {
@@ -115,7 +115,7 @@ void CommandDispatcher::MoveSelection(int rows) {
 void CommandDispatcher::SetFileInfos(bool on) {
     p_.settings.GetFileInfos = on;
     p_.window.SetMenuChecked(QStringLiteral("mOMenu"), 2, on);
-    if (on) p_.lateReading.ReadLate(QString());
+    if (on) p_.songControl.ReadLate();
     p_.window.SetPanelHeight(on ? 92 : 54);
     p_.layout.Form_Resize();
 }

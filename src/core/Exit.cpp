@@ -47,9 +47,9 @@ bool Exit::Unload() {
     p_.view.SetMainWindowEnabled(false);
     p_.UpdateDisplay(0);
 
-    // The save that writes the real sound output values and no "FailSave" line.
-    if (!s.Locked && !s.Has("/NOSAVESETTINGS") && !s.Has("/NOFAILSAVE"))
-        p_.settingsFile.SaveSettings(true, QStringLiteral("ini"), QString(), QString(), false);
+    // The save that writes the real sound output values and no "FailSave" line (not in kiosk mode,
+    // nor with "/NOSAVESETTINGS" or "/NOFAILSAVE").
+    p_.settingsFile.SaveSettingsAtExit();
     s.AppEnding = true;
     p_.view.UnloadSecondaryWindows();
 

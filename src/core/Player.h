@@ -16,7 +16,6 @@
 #include "core/Startup.h"
 #include "core/Switches.h"
 #include "core/TimerProcedures.h"
-#include "fileinfo/LateReading.h"
 #include "platform/SystemServices.h"
 #include "playback/PlayState.h"
 #include "playback/PlaybackClock.h"
@@ -68,14 +67,13 @@ public:
     Startup startupSequence;
     SettingsFile settingsFile;
     PlaylistFile playlistFile;
+    AutoRefresh autoRefresher;
     FileMenu fileMenu;
     SoundSetup sound;
     SongControl songControl;
     PlaybackClock playbackClock;
     SongOrder songOrder;
-    AutoRefresh autoRefreshRun;
     PlaylistMenu playlistMenu;
-    LateReading lateReading;
     VolumeControl volume;
     StateDisplay display;
     MainLayout layout;

@@ -9,3 +9,7 @@ void SongControl::ApplyRepeatMode() {}
 void SongControl::StopSong(bool, bool) {}
 
 void SongControl::SeekStep(int) {}
+
+void SongControl::AutoStart() {}
+
+void SongControl::ReadLate() {}

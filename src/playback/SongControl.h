@@ -15,6 +15,10 @@ public:
     void StopSong(bool fade, bool forceFade);
     // One sixteenth of the song (streams, CD tracks) or one order (modules) back (-1) or on (+1).
     void SeekStep(int direction);
+    // Starts playback after a playlist change when automatic playback is armed (not built yet).
+    void AutoStart();
+    // Reads the current song's file information again and shows it (not built yet).
+    void ReadLate();
 
 private:
     Player& p_;

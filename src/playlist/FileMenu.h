@@ -14,6 +14,11 @@ public:
     // The File menu's items by index (0 "Add file(s)...", 1 "Add directory...", ...).
     void Click(int index);
 
+    // Kind code of a path: 1 an existing directory; otherwise by extension 2 module, 3 stream,
+    // 4 CD track, 255 playlist, 0 not admitted. DisabledFiles is not consulted and the file need not
+    // exist.
+    static int AllowedItem(const QString& path);
+
 private:
     Player& p_;
 };
