@@ -73,5 +73,7 @@ int main(int argc, char** argv) {
     });
     splash.OnRetry = load;
     load();
-    return app.exec();
+    const int result = app.exec();
+    delete window.data();
+    return result;
 }
