@@ -1,0 +1,76 @@
+// The real player driven by other programs: "velloria --send", gdbus and playerctl against the
+// running executable (under a virtual X server and a private session bus).
+#include "Fixtures.h"
+#include "support/QtPrinters.h"
+#include "support/RunningPlayer.h"
+#include "support/ToolRun.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+QCoreApplication& App() {
+    static int argc = 1;
+    static char name[] = "remote_process_tests";
+    static char* argv[] = {name, nullptr};
+    static auto* app = new QCoreApplication(argc, argv);
+    return *app;
+}
+
+class RemoteProcess : public ::testing::Test {
+protected:
+    RemoteProcess() {
+        App();
+        for (const char* name : {"one.wav", "two.wav"})
+            fixtures::writeWav(Path(QLatin1String(name)).toStdString(), fixtures::Tone{20.0});
+        Write(QStringLiteral("velloria.ini"), "OutputMode=1\r\nRepeatMode=1\r\nVolume=200\r\n");
+        Write(QStringLiteral("velloria.m3u"), (Path(QStringLiteral("one.wav")) + QStringLiteral("\r\n") +
+                                               Path(QStringLiteral("two.wav")) + QStringLiteral("\r\n"))
+                                                  .toUtf8());
+    }
+    QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QString Read(const QString& name) const {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    void Write(const QString& name, const QByteArray& content) const {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    static ToolRun Send(const char* command) {
+        return RunTool(PlayerExecutable(), {QStringLiteral("--send"), QLatin1String(command)});
+    }
+    static ToolRun Ctl(const QStringList& arguments) {
+        return RunTool(QStringLiteral("playerctl"), QStringList{QStringLiteral("-p"), QStringLiteral("velloria")} + arguments);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(RemoteProcess, OtherProgramsDriveTheRunningPlayer) {
+    RunningPlayer player(dir.path());
+    ASSERT_TRUE(player.Start()) << player.Output().toStdString();
+
+    ToolRun run = Send("401"); // repeat single
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    run = Send("999");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(Ctl({QStringLiteral("volume"), QStringLiteral("0.5")}).exitCode, 0);
+    EXPECT_EQ(Ctl({QStringLiteral("volume")}).out.trimmed(), QStringLiteral("0.501961"));
+
+    ASSERT_EQ(player.Stop(SIGTERM), 0) << player.Output().toStdString();
+    const QString settings = Read(QStringLiteral("velloria.ini"));
+    EXPECT_TRUE(settings.contains(QStringLiteral("RepeatMode=0"))) << settings.toStdString();
+    EXPECT_TRUE(settings.contains(QStringLiteral("Volume=128"))) << settings.toStdString();
+
+    run = Send("204"); // nobody listens any more
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("No Velloria player is running"))) << run.err.toStdString();
+}
+
+} // namespace
