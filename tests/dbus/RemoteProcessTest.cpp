@@ -47,7 +47,8 @@ protected:
         return RunTool(PlayerExecutable(), {QStringLiteral("--send"), QLatin1String(command)});
     }
     static ToolRun Ctl(const QStringList& arguments) {
-        return RunTool(QStringLiteral("playerctl"), QStringList{QStringLiteral("-p"), QStringLiteral("velloria")} + arguments);
+        return RunTool(QStringLiteral("playerctl"),
+                       QStringList{QStringLiteral("-p"), QStringLiteral("velloria")} + arguments);
     }
     QTemporaryDir dir;
 };

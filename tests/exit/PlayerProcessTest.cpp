@@ -44,8 +44,9 @@ TEST_P(PlayerProcess, ASignalRunsTheExitAndKeepsPlaylistAndSettings) {
     for (const char* name : {"one.wav", "two.wav"})
         fixtures::writeWav(Path(QLatin1String(name)).toStdString(), fixtures::Tone{5.0});
     Write(QStringLiteral("velloria.ini"), "OutputMode=1\r\nVolume=100\r\n");
-    Write(QStringLiteral("velloria.m3u"),
-          (Path(QStringLiteral("one.wav")) + QStringLiteral("\r\n") + Path(QStringLiteral("two.wav")) + QStringLiteral("\r\n")).toUtf8());
+    Write(QStringLiteral("velloria.m3u"), (Path(QStringLiteral("one.wav")) + QStringLiteral("\r\n") +
+                                           Path(QStringLiteral("two.wav")) + QStringLiteral("\r\n"))
+                                              .toUtf8());
 
     RunningPlayer player(dir.path());
     ASSERT_TRUE(player.Start()) << player.Output().toStdString();

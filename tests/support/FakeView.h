@@ -5,6 +5,7 @@
 #include "core/PlayerView.h"
 
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class FakeView : public PlayerView {
@@ -33,8 +34,9 @@ public:
     int CountdownShown = 0;
     bool MainEnabled = true;
     bool SecondaryUnloaded = false;
-    bool Ended = false;            // EndApplication was called
-    std::vector<QRect> Placements; // outer rectangles applied, in order
+    bool Ended = false;                     // EndApplication was called
+    std::function<void(WindowShow)> OnShow; // runs inside ShowMainWindow (a window that lets events run)
+    std::vector<QRect> Placements;          // outer rectangles applied, in order
 
     QSize ScreenPixels() const override { return Screen; }
     double TwipsPerPixelX() const override { return Twips; }

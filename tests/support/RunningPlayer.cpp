@@ -8,12 +8,12 @@
 namespace {
 
 bool MessagePortAnswers() {
-    const ToolRun run = RunTool(QStringLiteral("gdbus"),
-                                {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
-                                 QStringLiteral("org.freedesktop.DBus"), QStringLiteral("--object-path"),
-                                 QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("--method"),
-                                 QStringLiteral("org.freedesktop.DBus.NameHasOwner"),
-                                 QStringLiteral("org.velloria.Velloria023Msg")});
+    const ToolRun run = RunTool(
+        QStringLiteral("gdbus"),
+        {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+         QStringLiteral("org.freedesktop.DBus"), QStringLiteral("--object-path"),
+         QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("--method"),
+         QStringLiteral("org.freedesktop.DBus.NameHasOwner"), QStringLiteral("org.velloria.Velloria023Msg")});
     return run.out.contains(QStringLiteral("true"));
 }
 
@@ -28,9 +28,12 @@ RunningPlayer::~RunningPlayer() {
 
 bool RunningPlayer::Start(const QStringList& arguments) {
     process_.setProcessChannelMode(QProcess::MergedChannels);
-    process_.start(PlayerExecutable(), QStringList{QStringLiteral("/BASE=") + QDir(folder_).filePath(QStringLiteral("velloria"))} + arguments);
+    process_.start(PlayerExecutable(), QStringList{QStringLiteral("/BASE=") +
+                                                   QDir(folder_).filePath(QStringLiteral("velloria"))} +
+                                           arguments);
     if (!process_.waitForStarted(10000)) return false;
-    return SpinUntil([&] { return process_.state() == QProcess::NotRunning || MessagePortAnswers(); }, 60000) &&
+    return SpinUntil([&] { return process_.state() == QProcess::NotRunning || MessagePortAnswers(); },
+                     60000) &&
            process_.state() == QProcess::Running;
 }
 
