@@ -5,19 +5,38 @@
 
 ByteSource::ByteSource(QIODevice& device) : device_(device), size_(std::max<qint64>(device.size(), 0)) {}
 
+qint64 ByteSource::ReadFromDevice(qint64 offset, char* out, qint64 count) {
+    if (device_.pos() != offset && !device_.seek(offset)) return -1;
+    return device_.read(out, count);
+}
+
+qint64 ByteSource::KeptFrom(qint64 offset) {
+    if (!headRead_) {
+        headRead_ = true;
+        head_.resize(std::min(HeadSize, size_));
+        const qint64 got = ReadFromDevice(0, head_.data(), head_.size());
+        head_.resize(std::max<qint64>(got, 0));
+    }
+    return offset >= 0 && offset < head_.size() ? head_.size() - offset : 0;
+}
+
 QByteArray ByteSource::ReadAt(qint64 offset, qint64 count) {
-    if (offset < 0 || count <= 0 || offset >= size_ || !device_.seek(offset)) return {};
-    QByteArray bytes(std::min(count, size_ - offset), Qt::Uninitialized);
-    const qint64 got = device_.read(bytes.data(), bytes.size());
-    bytes.resize(std::max<qint64>(got, 0));
+    if (offset < 0 || count <= 0 || offset >= size_) return {};
+    count = std::min(count, size_ - offset);
+    if (count <= KeptFrom(offset)) return head_.mid(offset, count);
+    QByteArray bytes(count, Qt::Uninitialized);
+    bytes.resize(std::max<qint64>(ReadFromDevice(offset, bytes.data(), count), 0));
     return bytes;
 }
 
 bool ByteSource::ReadExact(qint64 offset, char* out, qint64 count) {
     if (count == 0) return true;
-    if (offset < 0 || count < 0 || offset > size_ || count > size_ - offset || !device_.seek(offset))
-        return false;
-    return device_.read(out, count) == count;
+    if (offset < 0 || count < 0 || offset > size_ || count > size_ - offset) return false;
+    if (count <= KeptFrom(offset)) {
+        std::memcpy(out, head_.constData() + offset, count);
+        return true;
+    }
+    return ReadFromDevice(offset, out, count) == count;
 }
 
 ByteStream::ByteStream(ByteSource& source, qint64 begin, qint64 end, bool unsynchronised)
@@ -26,7 +45,9 @@ ByteStream::ByteStream(ByteSource& source, qint64 begin, qint64 end, bool unsync
 
 bool ByteStream::Fill() {
     while (next_ < end_) {
-        QByteArray raw = source_.ReadAt(next_, std::min(ChunkSize, end_ - next_));
+        // Within the kept head of the source take all of it that is wanted, beyond it a chunk.
+        const qint64 kept = source_.KeptFrom(next_);
+        QByteArray raw = source_.ReadAt(next_, std::min(kept > 0 ? kept : ChunkSize, end_ - next_));
         if (raw.isEmpty()) {
             next_ = end_;
             return false;

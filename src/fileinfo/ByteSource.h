@@ -6,9 +6,13 @@
 #include <QByteArray>
 #include <QIODevice>
 
-// Random access to an open, seekable device (a file, or a buffer in tests and fuzzers).
+// Random access to an open, seekable device (a file, or a buffer in tests and fuzzers). The first
+// HeadSize bytes, where headers, tags and the first frames usually are, are read once and kept,
+// so that the many small reads there cost no system calls.
 class ByteSource {
 public:
+    static constexpr qint64 HeadSize = 8 * 1024;
+
     explicit ByteSource(QIODevice& device);
 
     qint64 Size() const { return size_; }
@@ -17,10 +21,17 @@ public:
     QByteArray ReadAt(qint64 offset, qint64 count);
     // Exactly `count` bytes from `offset` into `out`; false when they are not all there.
     bool ReadExact(qint64 offset, char* out, qint64 count);
+    // How many bytes from `offset` on are kept in memory (0 when none); reads that stay within
+    // them are cheapest.
+    qint64 KeptFrom(qint64 offset);
 
 private:
+    qint64 ReadFromDevice(qint64 offset, char* out, qint64 count);
+
     QIODevice& device_;
     qint64 size_;
+    bool headRead_ = false;
+    QByteArray head_;
 };
 
 // Front-to-back reading of the byte range [begin, end) of a source through a buffer of at most
@@ -28,7 +39,7 @@ private:
 // 0xFF is dropped.
 class ByteStream {
 public:
-    static constexpr qint64 ChunkSize = 16 * 1024;
+    static constexpr qint64 ChunkSize = 4 * 1024;
 
     ByteStream(ByteSource& source, qint64 begin, qint64 end, bool unsynchronised = false);
 

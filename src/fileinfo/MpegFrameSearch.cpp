@@ -22,7 +22,9 @@ bool FollowedByMatchingFrame(ByteSource& source, qint64 offset, const MpegFrameH
 
 std::optional<MpegFrame> FindMpegFrame(ByteSource& source, qint64 start) {
     for (qint64 blockStart = std::max<qint64>(start, 0); blockStart + HeaderSize <= source.Size();) {
-        const QByteArray block = source.ReadAt(blockStart, BlockSize);
+        // Most streams start at once: look through what the source keeps in memory first.
+        const qint64 kept = source.KeptFrom(blockStart);
+        const QByteArray block = source.ReadAt(blockStart, kept >= HeaderSize ? kept : BlockSize);
         if (block.size() < HeaderSize) return std::nullopt;
         const auto* bytes = reinterpret_cast<const unsigned char*>(block.constData());
         const qsizetype last = block.size() - HeaderSize;

@@ -15,7 +15,7 @@ struct TextFrame {
 };
 
 struct Id3v1Fields {
-    QString title, artist, album, comment;
+    QString title{}, artist{}, album{}, comment{};
     unsigned year = 0, track = 0;
 };
 
