@@ -17,7 +17,6 @@ class TitleTemplate {
 public:
     // Fills `field` unless an earlier value did; an empty value gives an empty field.
     void Fill(TagField field, const QString& value);
-    bool Filled(TagField field) const { return values_[static_cast<int>(field)].has_value(); }
     // The template with the values put in and "???" for the fields without one.
     QString Result() const;
 
