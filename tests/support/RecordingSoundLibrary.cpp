@@ -24,6 +24,7 @@ template <typename T> T Arg(T v) {
 } // namespace
 
 void RecordingSoundLibrary::Record(std::string call) {
+    if (!Recording) return;
     Calls.push_back(std::move(call));
     if (Now) CallTimes.push_back(Now());
 }

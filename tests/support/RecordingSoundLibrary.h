@@ -28,6 +28,8 @@ public:
     std::string SongName;
     float Spectrum[velloria::SpectrumBands] = {};
 
+    // False: calls are answered but not written down (benchmarks).
+    bool Recording = true;
     // When set, the time of each call (hundredths) is kept in CallTimes, parallel to Calls.
     std::function<int()> Now;
     std::vector<int> CallTimes;
