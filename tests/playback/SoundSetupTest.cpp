@@ -209,7 +209,7 @@ TEST_F(LibraryFileTest, AFolderWithoutTheLibraryLoadsNothing) {
 }
 
 TEST_F(LibraryFileTest, TheOverrideLoadsTheBuiltEngine) {
-    if (!EngineAvailable()) GTEST_SKIP() << "the built engine library hands out no engine yet";
+    ASSERT_TRUE(EngineAvailable());
     QTemporaryDir empty;
     qputenv("VELLORIA_SOUNDLIB", QFile::encodeName(BuiltEngine()));
     SoundLibraryLoader loader;
@@ -231,7 +231,7 @@ protected:
 TEST_F(StartupLibraryTest, RetryWorksOnceTheLibraryFileIsBack) {
     EXPECT_FALSE(Start());
     EXPECT_TRUE(view.SplashFailure);
-    if (!EngineAvailable()) GTEST_SKIP() << "the built engine library hands out no engine yet";
+    ASSERT_TRUE(EngineAvailable());
     // The file comes back beside the executable; Retry loads the main window anew.
     ASSERT_TRUE(QFile::copy(BuiltEngine(), dir.filePath(QLatin1String(SoundLibraryLoader::LibraryFileName))));
     player = std::make_unique<Player>(clock, view);
