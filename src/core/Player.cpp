@@ -4,8 +4,8 @@
 
 Player::Player(Clock& c, PlayerView& v)
     : clock(c), view(v), playlist(guards, window), startupSequence(*this), settingsFile(*this),
-      playlistFile(*this), fileMenu(*this), sound(*this), songControl(*this), songInfo(*this), volume(*this),
-      fades(*this), playbackClock(*this), songOrder(*this), history(*this), autoRefreshRun(*this),
+      playlistFile(*this), autoRefresher(*this), fileMenu(*this), sound(*this), songControl(*this),
+      songInfo(*this), volume(*this), fades(*this), playbackClock(*this), songOrder(*this), history(*this),
       display(*this), layout(*this), controlStrip(*this), tray(*this), miniDisplay(*this),
       oneShotTimer(*this), remoteControl(*this), hotKeys(*this), timerProcedures(*this) {
     playlist.OnQueueCleared = [this] { UpdateDisplay(4); };

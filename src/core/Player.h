@@ -59,6 +59,7 @@ public:
     Startup startupSequence;
     SettingsFile settingsFile;
     PlaylistFile playlistFile;
+    AutoRefresh autoRefresher;
     FileMenu fileMenu;
     SoundSetup sound;
     SongControl songControl;
@@ -68,7 +69,6 @@ public:
     PlaybackClock playbackClock;
     SongOrder songOrder;
     History history;
-    AutoRefresh autoRefreshRun;
     StateDisplay display;
     MainLayout layout;
     ControlStrip controlStrip;

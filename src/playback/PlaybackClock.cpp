@@ -46,7 +46,7 @@ void PlaybackClock::eTimerTime() {
         }
     }
 
-    AutoRefresh& refresh = p_.autoRefreshRun;
+    AutoRefresh& refresh = p_.autoRefresher;
     const int minutes = p_.autoRefresh.RefreshMinutes;
     if (minutes >= 1 && Clock::Elapsed(refresh.LastAutoRefreshTime, p_.clock.Hundredths()) > minutes * 6000)
         refresh.xAutoRefreshNow();
@@ -100,7 +100,7 @@ PlaybackClock::AutoPlayStep PlaybackClock::AutomaticPlayback() {
         return AutoPlayStep::SkipToEnd;
     }
     if (p_.AutoRefreshDirCount() > 0) {
-        p_.autoRefreshRun.xAutoRefreshNow(false, true, false);
+        p_.autoRefresher.xAutoRefreshNow(false, true, false);
         return AutoPlayStep::EndTick;
     }
     s.IdleSince = now;

@@ -256,3 +256,5 @@ void SongControl::SeekStep(int direction) {
         break;
     }
 }
+
+void SongControl::ReadLate() {}

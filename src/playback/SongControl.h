@@ -43,6 +43,8 @@ public:
     static int CdTrackNumber(const QString& path);
     // The information area as it is with no song: the "no information" picture, an empty text.
     void ResetInfoArea();
+    // Reads the current song's file information again and shows it (not built yet).
+    void ReadLate();
 
 private:
     bool OpenModule(bool startSilent, bool crossfade);

@@ -7,11 +7,16 @@ class AutoRefresh {
 public:
     explicit AutoRefresh(Player& player) : p_(player) {}
 
-    // Rescans the autorefresh directories: `noSelect` keeps the selection, `force` waits for a
-    // running operation instead of giving up, `listUntouched` leaves the list view to the caller.
+    // Drops the entries autorefresh made and scans the listed directories again. (The scan comes
+    // with the autorefresh window; until then this does nothing.)
     void xAutoRefreshNow(bool noSelect = false, bool force = false, bool listUntouched = false);
 
-    int LastAutoRefreshTime = 0; // hundredths of a second since midnight
+    // The Tools items that act on autorefresh entries (mTMenu(0..2)) and the tray's "Perform
+    // autorefresh" (mIMenu(15)) are shown only while directories are listed; "/NOAUTOREFRESH" keeps
+    // the Tools items hidden. With "/NOAUTOSETUP" the separator mTMenu(4) follows the same rule.
+    void ShowAutoRefreshItems();
+
+    int LastAutoRefreshTime = 0; // end of the last scan, hundredths of a second since midnight
 
 private:
     Player& p_;

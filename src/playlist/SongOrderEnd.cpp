@@ -14,7 +14,7 @@ bool SongOrder::RemovePlayedSong() {
     p_.clock.WaitWhile([this] { return p_.guards.Working; });
     const int c = list.FindEntry(QString(), p_.play.SongPath);
     if (c != 0) list.RemoveEntry(c);
-    if (list.EntryCount() == 0 && p_.AutoRefreshDirCount() > 0) p_.autoRefreshRun.xAutoRefreshNow();
+    if (list.EntryCount() == 0 && p_.AutoRefreshDirCount() > 0) p_.autoRefresher.xAutoRefreshNow();
     return true;
 }
 
@@ -84,7 +84,7 @@ void SongOrder::CheckMissing(int index) {
     if (list.IsRefreshEntry(index)) {
         p_.guards.Refreshing = true;
         p_.UpdateDisplay(0);
-        p_.autoRefreshRun.xAutoRefreshNow(true, true, false);
+        p_.autoRefresher.xAutoRefreshNow(true, true, false);
         p_.guards.Refreshing = false;
         p_.UpdateDisplay(0);
     } else if (p_.settings.RemoveMissingSongs) {

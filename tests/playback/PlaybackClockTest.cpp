@@ -194,12 +194,14 @@ TEST_F(PlaybackClockTest, TrayIconAndAutorefreshRunOnTheirIntervals) {
     p().settings.ShowTrayIcon = true;
     p().tray.TrayRefreshTime = clock.Seconds();
     p().autoRefresh.RefreshMinutes = 2;
-    p().autoRefreshRun.LastAutoRefreshTime = clock.Hundredths();
+    p().autoRefresh.RefreshDir = {MusicPath(QStringLiteral("new"))};
+    p().autoRefresh.RefreshSubdirs = {true};
+    p().autoRefresher.LastAutoRefreshTime = clock.Hundredths();
     const int start = clock.Hundredths();
     StartClock();
     RunSeconds(300);
     EXPECT_EQ(p().tray.TrayRefreshTime * 100, start) << "not yet: 300 s are not more than 300 s";
-    EXPECT_EQ(p().autoRefreshRun.LastAutoRefreshTime, start + 24200)
+    EXPECT_EQ(p().autoRefresher.LastAutoRefreshTime, start + 24200)
         << "every tick more than two minutes after the last";
     RunSeconds(1);
     EXPECT_EQ(p().tray.TrayRefreshTime * 100, start + 30100);

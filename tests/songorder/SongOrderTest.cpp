@@ -206,11 +206,13 @@ TEST_F(SongOrderTest, AMissingCdTrackIsRemovedAndOneOnTheDiscIsKept) {
 TEST_F(SongOrderTest, AnAutorefreshEntryThatFailsRescansInsteadOfBeingRemoved) {
     p().playlist.Append(Playlist::MakeRecord(StreamSong, true, QStringLiteral("/gone/x.mp3")),
                         QStringLiteral("    x.mp3"));
-    const int before = p().autoRefreshRun.LastAutoRefreshTime;
+    p().autoRefresh.RefreshDir = {QStringLiteral("/gone")};
+    p().autoRefresh.RefreshSubdirs = {true};
+    const int before = p().autoRefresher.LastAutoRefreshTime;
     clock.Advance(5);
     order().CheckMissing(5);
     EXPECT_EQ(p().playlist.EntryCount(), 6);
-    EXPECT_NE(p().autoRefreshRun.LastAutoRefreshTime, before);
+    EXPECT_NE(p().autoRefresher.LastAutoRefreshTime, before);
     EXPECT_FALSE(p().guards.Refreshing);
 }
 
