@@ -24,12 +24,14 @@ struct FullPlayer {
         {
             Playlist::BulkChange bulk(list);
             for (int folder = 0; list.EntryCount() < Playlist::MaxEntries; ++folder) {
-                list.Append(Playlist::MakeRecord(HeaderEntry, false, QStringLiteral("/music/f%1").arg(folder)),
-                            QStringLiteral("\u00bb f%1").arg(folder));
+                list.Append(
+                    Playlist::MakeRecord(HeaderEntry, false, QStringLiteral("/music/f%1").arg(folder)),
+                    QStringLiteral("\u00bb f%1").arg(folder));
                 for (int i = 0; i < 81 && list.EntryCount() < Playlist::MaxEntries; ++i)
-                    list.Append(Playlist::MakeRecord(StreamSong, false,
-                                                     QStringLiteral("/music/f%1/song %2.mp3").arg(folder).arg(i)),
-                                QStringLiteral("    song %1.mp3").arg(i));
+                    list.Append(
+                        Playlist::MakeRecord(StreamSong, false,
+                                             QStringLiteral("/music/f%1/song %2.mp3").arg(folder).arg(i)),
+                        QStringLiteral("    song %1.mp3").arg(i));
             }
         }
         Settings& st = player.settings;
