@@ -10,6 +10,11 @@ constexpr int HeldExitRetryMs = 100;
 
 } // namespace
 
+// A setup window is open, or the player is in the middle of something: no exit now.
+bool Exit::SetupOrBusy() const {
+    return p_.autoRefresh.AutoRefreshSetupOpen || p_.view.SetupOpen() || p_.guards.Busy || p_.guards.Working;
+}
+
 bool Exit::QueryUnload(UnloadMode mode) {
     const Switches& s = p_.switches;
     if (mode == UnloadMode::UserClose) {
@@ -24,8 +29,7 @@ bool Exit::QueryUnload(UnloadMode mode) {
             return true;
         }
     }
-    const OpenWindows& open = p_.openWindows;
-    if (open.AutoRefreshSetupOpen || open.SetupOpen || p_.guards.Busy || p_.guards.Working) return true;
+    if (SetupOrBusy()) return true;
     p_.guards.EndWatch = false;
     return false;
 }
@@ -36,8 +40,7 @@ bool Exit::Unload() {
     Clock& clock = p_.clock;
     TimerProcedures& ticks = p_.timerProcedures;
     if (s.AppEnding) return false;
-    const OpenWindows& open = p_.openWindows;
-    if (open.AutoRefreshSetupOpen || open.SetupOpen || g.Busy || g.Working) {
+    if (SetupOrBusy()) {
         p_.timer.ShutdownCountdown = -1; // a requested power-off is dropped with the exit
         return true;
     }

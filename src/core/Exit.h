@@ -40,6 +40,7 @@ public:
     void StartupFinished();
 
 private:
+    bool SetupOrBusy() const;
     void SavePlaylist();
     bool HandlerRunning() const;
     void RetryHeldSessionEnd();

@@ -10,31 +10,35 @@
 #include "core/HotKeys.h"
 #include "core/KeyInput.h"
 #include "core/MediaControl.h"
-#include "core/OpenWindows.h"
 #include "core/PlayerView.h"
 #include "core/RemoteControl.h"
 #include "core/Startup.h"
 #include "core/Switches.h"
 #include "core/TimerProcedures.h"
 #include "platform/SystemServices.h"
+#include "playback/Fades.h"
 #include "playback/PlayState.h"
 #include "playback/PlaybackClock.h"
 #include "playback/SongControl.h"
+#include "playback/SongInfo.h"
 #include "playback/SoundSetup.h"
 #include "playback/VolumeControl.h"
 #include "playlist/AutoRefresh.h"
 #include "playlist/AutoRefreshDirs.h"
 #include "playlist/FileMenu.h"
+#include "playlist/History.h"
 #include "playlist/Playlist.h"
 #include "playlist/PlaylistFile.h"
 #include "playlist/PlaylistMenu.h"
 #include "playlist/SongOrder.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
+#include "timer/OneShotTimer.h"
 #include "timer/TimerIndicator.h"
 #include "timer/TimerState.h"
 #include "ui/ControlStrip.h"
 #include "ui/MainLayout.h"
+#include "ui/MiniDisplay.h"
 #include "ui/StateDisplay.h"
 #include "ui/Tray.h"
 #include "ui/WindowState.h"
@@ -60,7 +64,6 @@ public:
     Playlist playlist;
     AutoRefreshDirs autoRefresh;
     TimerState timer;
-    OpenWindows openWindows;
     bool SpectrumRunning = false; // the spectrum timer and the engine's FFT unit are on
 
     // --- operations, by subsystem ------------------------------------------------------------------
@@ -71,14 +74,19 @@ public:
     FileMenu fileMenu;
     SoundSetup sound;
     SongControl songControl;
+    SongInfo songInfo;
+    VolumeControl volume;
+    Fades fades;
     PlaybackClock playbackClock;
     SongOrder songOrder;
+    History history;
     PlaylistMenu playlistMenu;
-    VolumeControl volume;
     StateDisplay display;
     MainLayout layout;
     ControlStrip controlStrip;
     Tray tray;
+    MiniDisplay miniDisplay;
+    OneShotTimer oneShotTimer;
     TimerIndicator timerIndicator;
     CommandDispatcher commands;
     RemoteControl remoteControl;

@@ -51,6 +51,11 @@ public:
     // --- other windows -------------------------------------------------------------------------------
     // The settings dialog on page `page` (0-based), with the sound output choices marked.
     virtual void OpenSetup(int page, bool markSoundChoices) = 0;
+    // The settings dialog is open.
+    virtual bool SetupOpen() const { return false; }
+    // Enables or disables the settings dialog and the autorefresh setup window where they are open
+    // (disabled while a crossfade runs).
+    virtual void EnableSetupWindows(bool) {}
 
     // --- commands, keys and the exit ------------------------------------------------------------------
     // The system highlight colour (ARGB), the drawing colour of the bars and the spectrum.

@@ -18,10 +18,10 @@ bool Nothing(Player&) {
     return true;
 }
 bool SetupOpen(Player& p) {
-    return p.openWindows.SetupOpen = true;
+    return static_cast<FakeView&>(p.view).SetupIsOpen = true;
 }
 bool AutoRefreshSetupOpen(Player& p) {
-    return p.openWindows.AutoRefreshSetupOpen = true;
+    return p.autoRefresh.AutoRefreshSetupOpen = true;
 }
 bool Busy(Player& p) {
     return p.guards.Busy = true;
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CloseRequests, ::testing::ValuesIn(CloseCases));
 
 TEST_F(ExitFixture, ARefusedExitSavesNothingAndDropsARequestedPowerOff) {
     StartPlayer();
-    p().openWindows.SetupOpen = true;
+    view.SetupIsOpen = true;
     p().timer.ShutdownCountdown = -2;
     EXPECT_TRUE(p().exit.Unload());
     EXPECT_EQ(p().timer.ShutdownCountdown, -1);

@@ -64,4 +64,9 @@ public:
     void SetMainWindowEnabled(bool enabled) override { MainEnabled = enabled; }
     void UnloadSecondaryWindows() override { SecondaryUnloaded = true; }
     void EndApplication() override { Ended = true; }
+    bool SetupOpen() const override { return SetupIsOpen; }
+    void EnableSetupWindows(bool enabled) override { SetupWindowsEnabled = enabled; }
+
+    bool SetupIsOpen = false;
+    bool SetupWindowsEnabled = true;
 };
