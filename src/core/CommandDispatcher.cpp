@@ -32,12 +32,13 @@ void CommandDispatcher::Act(int c, int remaining) {
     } else if (c == 301) {
         if (p_.playlist.EntryCount() > 0) p_.songOrder.PlaylistDoubleClick();
     } else if (c >= 302 && c <= 304) {
-        // "Play item (skip)", "Play item (end song)", "Play next" of the Playlist menu.
-        if (p_.playlist.EntryCount() > 0) p_.playlistMenu.Click(c - 302);
+        // As the Playlist menu's "Play item (skip)", "Play item (end song)" and "Play next".
+        if (p_.playlist.EntryCount() > 0)
+            p_.songOrder.PlayChosenEntry(static_cast<ChosenPlay>(c - 302), false);
     } else if (c == 306) {
         if (p_.playlist.EntryCount() > 0) p_.playlistMenu.Click(4); // "Find current song"
     } else if (c == 307) {
-        if (p_.playlist.EntryCount() > 0) p_.playlistMenu.Click(7); // "Select random item"
+        if (p_.playlist.EntryCount() > 0) p_.playlist.SelectEntry(p_.songOrder.RandomEntry(), false);
     } else if (c == 318 || c == 319) {
         MoveSelection(c == 318 ? 10 : -10);
     } else if (c == 320) {

@@ -32,8 +32,8 @@ void GestureInput::Act(GestureAction action) {
     case GestureAction::StripButton5:
         p_.controlStrip.Click(static_cast<int>(action) - static_cast<int>(GestureAction::StripButton0));
         break;
-    case GestureAction::PlayNext:
-        p_.playlistMenu.Click(2);
+    case GestureAction::PlayNext: // the Playlist menu's "Play next"
+        if (p_.playlist.EntryCount() > 0) p_.songOrder.PlayChosenEntry(ChosenPlay::PlayNext, false);
         break;
     case GestureAction::AddFiles:
         p_.fileMenu.Click(0);

@@ -74,7 +74,7 @@ void KeyInput::Run(const KeyBinding& b) {
         p_.volume.VolumeMenuClick(TenthItem(b.argument));
         break;
     case KeyAction::PlaylistMenu:
-        p_.playlistMenu.Click(b.argument);
+        PlaylistMenuItem(b.argument);
         break;
     case KeyAction::ShowHistory:
         ShowDropDown(1);
@@ -85,6 +85,18 @@ void KeyInput::Run(const KeyBinding& b) {
     case KeyAction::ToggleFading:
         p_.commands.SetFading(!p_.settings.Fading);
         break;
+    }
+}
+
+// The Playlist menu items the keys reach: the three ways of playing the focus row and the random
+// selection belong to the song order; finding the current song and the directory list to the menu.
+void KeyInput::PlaylistMenuItem(int index) {
+    if (index <= 2) {
+        if (p_.playlist.EntryCount() > 0) p_.songOrder.PlayChosenEntry(static_cast<ChosenPlay>(index), false);
+    } else if (index == 7) {
+        if (p_.playlist.EntryCount() > 0) p_.playlist.SelectEntry(p_.songOrder.RandomEntry(), false);
+    } else {
+        p_.playlistMenu.Click(index);
     }
 }
 

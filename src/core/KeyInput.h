@@ -33,6 +33,7 @@ private:
     bool Blocked() const; // busy or working
     void Run(const KeyBinding& binding);
     void ShowDropDown(int index);
+    void PlaylistMenuItem(int index);
 
     Player& p_;
 };

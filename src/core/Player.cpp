@@ -6,9 +6,9 @@ Player::Player(Clock& c, PlayerView& v)
     : clock(c), view(v), playlist(guards, window), startupSequence(*this), settingsFile(*this),
       playlistFile(*this), autoRefresher(*this), fileMenu(*this), sound(*this), songControl(*this),
       songInfo(*this), volume(*this), fades(*this), playbackClock(*this), songOrder(*this), history(*this),
-      playlistMenu(*this), display(*this), layout(*this), controlStrip(*this), tray(*this), miniDisplay(*this),
-      oneShotTimer(*this), timerIndicator(*this), commands(*this), remoteControl(*this), mediaControl(*this),
-      hotKeys(*this), keys(*this), gestures(*this), timerProcedures(*this), exit(*this) {
+      playlistMenu(*this), display(*this), layout(*this), controlStrip(*this), tray(*this),
+      miniDisplay(*this), oneShotTimer(*this), timerIndicator(*this), commands(*this), remoteControl(*this),
+      mediaControl(*this), hotKeys(*this), keys(*this), gestures(*this), timerProcedures(*this), exit(*this) {
     playlist.OnQueueCleared = [this] { UpdateDisplay(4); };
     layout.SetDesignPlaces();
 }
