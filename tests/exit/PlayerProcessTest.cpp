@@ -51,6 +51,12 @@ TEST_P(PlayerProcess, ASignalRunsTheExitAndKeepsPlaylistAndSettings) {
     RunningPlayer player(dir.path());
     ASSERT_TRUE(player.Start()) << player.Output().toStdString();
     ASSERT_TRUE(Read(QStringLiteral("velloria.ini")).contains(QStringLiteral("FailSave")));
+    // The first song plays by itself (automatic playback); the signal comes during playback.
+    ASSERT_TRUE(SpinUntil([] {
+        return RunTool(QStringLiteral("playerctl"), {QStringLiteral("-p"), QStringLiteral("velloria"),
+                                                     QStringLiteral("status")})
+                   .out.trimmed() == QLatin1String("Playing");
+    }));
     EXPECT_EQ(player.Stop(GetParam()), 0) << player.Output().toStdString();
 
     const QString settings = Read(QStringLiteral("velloria.ini"));
