@@ -9,11 +9,11 @@ FileInfoDisplay ReadSongInfo(int songKind, const QString& songPath, FileInfoSwit
     const auto endsWith = [&songPath](const char* suffix) {
         return songPath.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
     };
-    if (songKind == StreamSong && endsWith(".mp3")) {
+    if (songKind == StreamKind && endsWith(".mp3")) {
         info = ReadMpegInfo(songPath, switches);
-    } else if (songKind == StreamSong && endsWith(".ogg")) {
+    } else if (songKind == StreamKind && endsWith(".ogg")) {
         if (switches.GetFileInfos) info.Text = ReadOggComments(songPath);
-    } else if (songKind == ModuleSong && !endsWith(".mid") && !endsWith(".midi")) {
+    } else if (songKind == ModuleKind && !endsWith(".mid") && !endsWith(".midi")) {
         if (switches.GetFileInfos) info.Text = ReadModuleName(songPath);
     }
     return info;

@@ -5,10 +5,9 @@
 #pragma once
 
 #include "fileinfo/FileInfoDisplay.h"
+#include "playback/PlayState.h"
 
 #include <QString>
 
-// Song kinds as the play state counts them.
-enum SongKindNumber : int { NoSong = 0, StreamSong = 1, ModuleSong = 2, CdTrackSong = 3 };
-
+// `songKind` counts as the play state does (SongKindCode).
 FileInfoDisplay ReadSongInfo(int songKind, const QString& songPath, FileInfoSwitches switches);

@@ -61,7 +61,7 @@ bool SongControl::OpenSong(bool fadeOld, bool startSilent, bool crossfade) {
     }
     p_.clock.DoEvents();
     s.SongStartTime = -1;
-    ResetInfoArea();
+    p_.songInfo.ResetInfoArea();
 
     if (!s.Playing) return SelectWithoutPlaying(kind);
     switch (kind) {

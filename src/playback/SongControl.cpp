@@ -21,13 +21,6 @@ int SongControl::CdTrackNumber(const QString& path) {
     return track;
 }
 
-void SongControl::ResetInfoArea() {
-    WindowState& w = p_.window;
-    w.SetPicture(Control::eImage, 0, 220);
-    w.SetToolTip(Control::eImage, 0, Text(92));
-    w.SetCaption(Control::eText, 0, QString());
-}
-
 void SongControl::ShowMiniDisplay(const QString& text, bool onlyWhenHidden) {
     if (onlyWhenHidden) {
         const bool hidden = p_.startup.InTray || p_.view.MainWindowShow() == WindowShow::Minimized;
@@ -176,7 +169,7 @@ void SongControl::StopSong(bool fade, bool forceFade) {
             engine->FSOUND_Stream_Stop(s.SongHandle);
             engine->FSOUND_Stream_Close(s.SongHandle);
             engine->FSOUND_StopSound(s.StreamChannels[s.ChannelSlot]);
-            ResetInfoArea();
+            p_.songInfo.ResetInfoArea();
             break;
         case ModuleKind:
             // The information area keeps the module's name.
@@ -256,5 +249,3 @@ void SongControl::SeekStep(int direction) {
         break;
     }
 }
-
-void SongControl::ReadLate() {}

@@ -41,10 +41,6 @@ public:
     static QString EntryFileName(const QString& record);
     // The track number of a CD entry's path ("D:/Track07.cda" gives 7); 0 when it has none.
     static int CdTrackNumber(const QString& path);
-    // The information area as it is with no song: the "no information" picture, an empty text.
-    void ResetInfoArea();
-    // Reads the current song's file information again and shows it (not built yet).
-    void ReadLate();
 
 private:
     bool OpenModule(bool startSilent, bool crossfade);

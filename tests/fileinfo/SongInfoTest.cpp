@@ -37,19 +37,19 @@ TEST(SongInfo, TheSongKindAndFileNameChooseTheReader) {
         QString tooltip;
     } cases[] = {
         {NoSong, "song.mp3", both, "", 220, nothing},
-        {StreamSong, "song.mp3", both, tag, 224, format},
-        {StreamSong, "LOUD.MP3", both, tag, 224, format},
-        {StreamSong, "song.mp3", formatOnly, "", 224, format},
-        {StreamSong, "song.mp3", tagsOnly, tag, 220, nothing},
-        {StreamSong, "song.ogg", both, Shown("Oggband", "Oggsong"), 220, nothing},
-        {StreamSong, "song.ogg", formatOnly, "", 220, nothing},
-        {StreamSong, "song.wav", both, "", 220, nothing},
-        {ModuleSong, "song.xm", both, "Tracked", 220, nothing},
-        {ModuleSong, "song.mod", tagsOnly, "Tracked", 220, nothing},
-        {ModuleSong, "song.xm", formatOnly, "", 220, nothing},
-        {ModuleSong, "song.mid", both, "", 220, nothing},
-        {ModuleSong, "song.MIDI", both, "", 220, nothing},
-        {CdTrackSong, "D:/Track01.cda", both, "", 220, nothing},
+        {StreamKind, "song.mp3", both, tag, 224, format},
+        {StreamKind, "LOUD.MP3", both, tag, 224, format},
+        {StreamKind, "song.mp3", formatOnly, "", 224, format},
+        {StreamKind, "song.mp3", tagsOnly, tag, 220, nothing},
+        {StreamKind, "song.ogg", both, Shown("Oggband", "Oggsong"), 220, nothing},
+        {StreamKind, "song.ogg", formatOnly, "", 220, nothing},
+        {StreamKind, "song.wav", both, "", 220, nothing},
+        {ModuleKind, "song.xm", both, "Tracked", 220, nothing},
+        {ModuleKind, "song.mod", tagsOnly, "Tracked", 220, nothing},
+        {ModuleKind, "song.xm", formatOnly, "", 220, nothing},
+        {ModuleKind, "song.mid", both, "", 220, nothing},
+        {ModuleKind, "song.MIDI", both, "", 220, nothing},
+        {CdKind, "D:/Track01.cda", both, "", 220, nothing},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " " << c.file << " switches "
