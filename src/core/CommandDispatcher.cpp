@@ -116,7 +116,7 @@ void CommandDispatcher::MoveSelection(int rows) {
 void CommandDispatcher::SetFileInfos(bool on) {
     p_.settings.GetFileInfos = on;
     p_.window.SetMenuChecked(QStringLiteral("mOMenu"), 2, on);
-    if (on) p_.songControl.ReadLate();
+    if (on) p_.songInfo.ReadLate(QString());
     p_.window.SetPanelHeight(on ? 92 : 54);
     p_.layout.Form_Resize();
 }

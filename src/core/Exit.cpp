@@ -152,7 +152,8 @@ void Exit::Terminate() {
 }
 
 bool Exit::Close(UnloadMode mode) {
-    if (p_.guards.Quitting || p_.switches.AppEnding) return false;
+    // Not from inside a message or a tick the exit waits for: that one could never end.
+    if (p_.guards.Quitting || p_.switches.AppEnding || HandlerRunning()) return false;
     if (QueryUnload(mode) || Unload()) return false;
     p_.view.EndApplication();
     return true;
@@ -168,8 +169,11 @@ void Exit::Quit() {
     Close(UnloadMode::ByCode);
 }
 
+// A message or a tick that the exit waits for is in progress (the countdown's own tick is not
+// waited for: it is the one that closes the window when it ends).
 bool Exit::HandlerRunning() const {
-    return p_.remoteControl.InHook || p_.timerProcedures.AnyTickRunning();
+    const TimerProcedures& ticks = p_.timerProcedures;
+    return p_.remoteControl.InHook || ticks.InClockTick || ticks.InSpectrumTick;
 }
 
 void Exit::SessionEnd() {
@@ -180,10 +184,9 @@ void Exit::SessionEnd() {
         return;
     }
     if (p_.guards.Quitting) return;
-    // Not from inside a running message or tick: the exit waits for those to finish, and they
-    // cannot finish while the exit runs inside them. A refused exit (a setup window open, the
-    // player busy) is held too, and tried again until it goes through.
-    if (startupFinished_ && !HandlerRunning() && Close(UnloadMode::SessionEnd)) return;
+    // A refused exit (a setup window open, the player busy, a message or tick in progress that the
+    // exit would wait for) is held and tried again until it goes through.
+    if (startupFinished_ && Close(UnloadMode::SessionEnd)) return;
     if (p_.switches.AppEnding) return;
     sessionEndHeld_ = true;
     if (startupFinished_)

@@ -16,11 +16,6 @@ public:
     bool InCountdownTick = false;  // the shutdown countdown's tick is running
     bool InTimerClockTick = false; // the timer dialog's clock tick is running
 
-    // Whether any periodic procedure is in the middle of its tick.
-    bool AnyTickRunning() const {
-        return InClockTick || InSpectrumTick || InCountdownTick || InTimerClockTick;
-    }
-
 private:
     Player& p_;
 };

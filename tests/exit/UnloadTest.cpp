@@ -122,6 +122,18 @@ TEST_F(ExitFixture, ASessionEndInsideARunningMessageWaitsForItsEnd) {
     EXPECT_TRUE(p().switches.AppEnding);
 }
 
+TEST_F(ExitFixture, TheCloseBoxInsideARunningTickIsRefusedRatherThanWaitingForever) {
+    StartPlayer();
+    p().timerProcedures.InClockTick = true; // the close arrives while a tick lets events run
+    EXPECT_FALSE(p().exit.Close(UnloadMode::UserClose));
+    EXPECT_FALSE(p().switches.AppEnding);
+    p().timerProcedures.InClockTick = false;
+    p().timerProcedures.InCountdownTick = true; // the countdown's last tick closes the window
+    p().timer.ShutdownCountdown = -2;
+    EXPECT_TRUE(p().exit.Close(UnloadMode::ByCode));
+    EXPECT_EQ(log.entries.back(), "PowerOff");
+}
+
 TEST_F(ExitFixture, ASessionEndAfterAFailedStartUpEndsTheApplication) {
     p().switches.AppEnding = true; // the engine could not be loaded
     p().exit.StartupFinished();
