@@ -53,8 +53,8 @@ TEST_P(PlayerProcess, ASignalRunsTheExitAndKeepsPlaylistAndSettings) {
     ASSERT_TRUE(Read(QStringLiteral("velloria.ini")).contains(QStringLiteral("FailSave")));
     // The first song plays by itself (automatic playback); the signal comes during playback.
     ASSERT_TRUE(SpinUntil([] {
-        return RunTool(QStringLiteral("playerctl"), {QStringLiteral("-p"), QStringLiteral("velloria"),
-                                                     QStringLiteral("status")})
+        return RunTool(QStringLiteral("playerctl"),
+                       {QStringLiteral("-p"), QStringLiteral("velloria"), QStringLiteral("status")})
                    .out.trimmed() == QLatin1String("Playing");
     }));
     EXPECT_EQ(player.Stop(GetParam()), 0) << player.Output().toStdString();
