@@ -9,7 +9,7 @@
 #include <map>
 #include <memory>
 
-class QKeyEvent;
+class PlayerInputFilter;
 class QLabel;
 class QListView;
 class QPlainTextEdit;
@@ -55,15 +55,13 @@ public:
     void EndApplication() override;
 
 protected:
-    // Key preview, the playlist's mouse and the "..." buttons, forwarded to the key and gesture logic.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Key preview, the playlist's mouse and the "..." buttons go to the key and gesture logic.
     void ConnectInput();
-    bool PreviewKey(QWidget* target, QKeyEvent* event);
     void CreateControls();
     void MirrorControl(Control control, int index);
     void MirrorWindow();
@@ -76,4 +74,5 @@ private:
     QListView* lPlayList = nullptr;
     std::map<ControlKey, QWidget*> controls_;
     bool loaded_ = false;
+    PlayerInputFilter* input_ = nullptr;
 };

@@ -1,6 +1,6 @@
-// The main window's input for the key and gesture logic: every key of the window is previewed
-// before the focused control sees it, the playlist's mouse drives the gestures, the "..." buttons
-// open their lists; plus the window services the commands and the exit ask for.
+#include "ui/frmPlayerInput.h"
+
+#include "core/Player.h"
 #include "core/VirtualKeys.h"
 #include "ui/frmInfo.h"
 #include "ui/frmPlayer.h"
@@ -44,19 +44,27 @@ int ShiftOf(Qt::KeyboardModifiers m) {
            (m & Qt::AltModifier ? KeyShift::Alt : 0);
 }
 
+int ButtonsOf(Qt::MouseButtons b) {
+    return (b & Qt::LeftButton ? MouseButton::Left : 0) | (b & Qt::RightButton ? MouseButton::Right : 0) |
+           (b & Qt::MiddleButton ? MouseButton::Middle : 0);
+}
+
 } // namespace
 
-void frmPlayer::ConnectInput() {
-    lPlayList->viewport()->setMouseTracking(true); // moves without a button reset the gesture
+PlayerInputFilter::PlayerInputFilter(QWidget& window, Player& player, QListView& playlist, QWidget& dirButton,
+                                     QWidget& historyButton, std::function<bool()> active)
+    : QObject(&window), window_(window), player_(player),
+      playlist_(playlist), buttons_{&dirButton, &historyButton}, active_(std::move(active)) {
+    playlist_.viewport()->setMouseTracking(true); // moves without a button reset the gesture
     qApp->installEventFilter(this);
 }
 
 // A key goes first to the main window's handlers, then (in the playlist) to the playlist's.
-bool frmPlayer::PreviewKey(QWidget* target, QKeyEvent* e) {
-    KeyInput& keys = player_->keys;
+bool PlayerInputFilter::PreviewKey(QWidget* target, QKeyEvent* e) {
+    KeyInput& keys = player_.keys;
     const int key = VirtualKeyOf(e);
     const int shift = ShiftOf(e->modifiers());
-    const bool inList = target == lPlayList;
+    const bool inList = target == &playlist_;
     if (e->type() == QEvent::KeyPress) {
         if (key && keys.Form_KeyDown(key, shift)) return true;
         if (!e->text().isEmpty()) keys.Form_KeyPress(e->text().front());
@@ -68,42 +76,42 @@ bool frmPlayer::PreviewKey(QWidget* target, QKeyEvent* e) {
     return false;
 }
 
-bool frmPlayer::eventFilter(QObject* watched, QEvent* event) {
-    if (!loaded_ || player_->switches.AppEnding) return QMainWindow::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
+bool PlayerInputFilter::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseMove &&
+         type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonPress) ||
+        !active_())
+        return false;
+    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
         // Once per key: when it reaches the control that has the focus in this window.
         auto* target = qobject_cast<QWidget*>(watched);
-        QWidget* focus = focusWidget() ? focusWidget() : this;
-        if (target == focus && target->window() == this && PreviewKey(target, static_cast<QKeyEvent*>(event)))
-            return true;
-        break;
+        QWidget* focus = window_.focusWidget() ? window_.focusWidget() : &window_;
+        return target == focus && target->window() == &window_ &&
+               PreviewKey(target, static_cast<QKeyEvent*>(event));
     }
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-        if (watched == lPlayList->viewport()) {
-            const auto* m = static_cast<QMouseEvent*>(event);
-            if (event->type() == QEvent::MouseMove) {
-                const int buttons = (m->buttons() & Qt::LeftButton ? MouseButton::Left : 0) |
-                                    (m->buttons() & Qt::RightButton ? MouseButton::Right : 0) |
-                                    (m->buttons() & Qt::MiddleButton ? MouseButton::Middle : 0);
-                const QPointF at = m->position();
-                player_->gestures.lPlayList_MouseMove(buttons, qRound(at.x() * TwipsPerPixelX()),
-                                                      qRound(at.y() * TwipsPerPixelY()));
-            } else if (m->button() == Qt::RightButton) {
-                player_->gestures.lPlayList_MouseUp(MouseButton::Right);
-            }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (watched == playlist_.viewport()) {
+        if (type == QEvent::MouseMove) {
+            const QPointF at = mouse->position();
+            const double tx = 1440.0 / window_.logicalDpiX(), ty = 1440.0 / window_.logicalDpiY();
+            player_.gestures.lPlayList_MouseMove(ButtonsOf(mouse->buttons()), qRound(at.x() * tx),
+                                                 qRound(at.y() * ty));
+        } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) {
+            player_.gestures.lPlayList_MouseUp(MouseButton::Right);
         }
-        break;
-    case QEvent::MouseButtonPress:
+    } else if (type == QEvent::MouseButtonPress) {
         for (int i = 0; i < 2; ++i)
-            if (watched == Widget(Control::eButton, i)) player_->keys.eButton_MouseDown(i);
-        break;
-    default:
-        break;
+            if (watched == buttons_[i]) player_.keys.eButton_MouseDown(i);
     }
-    return QMainWindow::eventFilter(watched, event);
+    return false;
+}
+
+// --- what the commands and the exit ask of the main window ---------------------------------------
+
+void frmPlayer::ConnectInput() {
+    input_ = new PlayerInputFilter(*this, *player_, *lPlayList, *Widget(Control::eButton, 0),
+                                   *Widget(Control::eButton, 1),
+                                   [this] { return loaded_ && !player_->switches.AppEnding; });
 }
 
 quint32 frmPlayer::SystemHighlightColor() const {
