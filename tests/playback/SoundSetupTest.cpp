@@ -176,9 +176,8 @@ bool EngineAvailable() {
     void* handle = dlopen(QFile::encodeName(BuiltEngine()).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) return false;
     auto entry = reinterpret_cast<VelloriaSoundEntryPoint>(dlsym(handle, "velloria_sound_library"));
-    const bool available = entry && entry(VelloriaSoundInterfaceLevel);
-    dlclose(handle);
-    return available;
+    // The library stays loaded, as in the player: its libraries keep what they set up when loaded.
+    return entry && entry(VelloriaSoundInterfaceLevel);
 }
 
 // Keeps VELLORIA_SOUNDLIB unset for a test and puts it back afterwards.
