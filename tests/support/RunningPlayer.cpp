@@ -28,6 +28,13 @@ RunningPlayer::~RunningPlayer() {
 
 bool RunningPlayer::Start(const QStringList& arguments) {
     process_.setProcessChannelMode(QProcess::MergedChannels);
+    // The X11 keyboard library reads strings past their end in a way the strict string check
+    // reports; the player itself is checked with it in every other test.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       asan + (asan.isEmpty() ? "" : ":") + QStringLiteral("strict_string_checks=0"));
+    process_.setProcessEnvironment(environment);
     process_.start(PlayerExecutable(), QStringList{QStringLiteral("/BASE=") +
                                                    QDir(folder_).filePath(QStringLiteral("velloria"))} +
                                            arguments);
