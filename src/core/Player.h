@@ -15,13 +15,20 @@
 #include "playback/SoundSetup.h"
 #include "playback/VolumeControl.h"
 #include "playlist/AutoRefreshDirs.h"
+#include "playlist/DirectoryScan.h"
 #include "playlist/FileMenu.h"
 #include "playlist/Playlist.h"
+#include "playlist/PlaylistCopy.h"
 #include "playlist/PlaylistFile.h"
+#include "playlist/PlaylistMenu.h"
+#include "playlist/PlaylistRemoval.h"
+#include "playlist/SongOrder.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 #include "ui/ControlStrip.h"
 #include "ui/MainLayout.h"
+#include "ui/MenuCommands.h"
+#include "ui/Menus.h"
 #include "ui/StateDisplay.h"
 #include "ui/Tray.h"
 #include "ui/WindowState.h"
@@ -51,11 +58,18 @@ public:
     SettingsFile settingsFile;
     PlaylistFile playlistFile;
     FileMenu fileMenu;
+    DirectoryScan directoryScan;
+    PlaylistMenu playlistMenu;
+    PlaylistRemoval playlistRemoval;
+    PlaylistCopy playlistCopy;
+    SongOrder songOrder;
     SoundSetup sound;
     SongControl songControl;
     VolumeControl volume;
     StateDisplay display;
     MainLayout layout;
+    Menus menus;
+    MenuCommands menuCommands;
     ControlStrip controlStrip;
     Tray tray;
     RemoteControl remoteControl;

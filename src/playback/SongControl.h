@@ -10,7 +10,13 @@ public:
     explicit SongControl(Player& player) : p_(player) {}
 
     void PlaySong();
+    void TogglePause();
+    void StopSong(bool fade, bool forceFade);
+    void SeekStep(int direction);
     void ApplyRepeatMode();
+
+    // The file name of an entry record: its path after the last "/".
+    static QString EntryFileName(const QString& record);
 
 private:
     Player& p_;

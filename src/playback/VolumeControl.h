@@ -13,6 +13,10 @@ public:
     // display.
     void SetVolume(int volume, bool apply);
 
+    // Clock ticks for which the volume bar ePic(2) stays visible; every volume change made with the
+    // mouse, the keys or the volume menus sets it to 5.
+    int VolumeBarTicks = 0;
+
 private:
     Player& p_;
 };

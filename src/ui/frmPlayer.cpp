@@ -1,16 +1,26 @@
 #include "ui/frmPlayer.h"
 
 #include "core/TextTable.h"
+#include "platform/FileManager.h"
 #include "ui/frmInfo.h"
+#include "ui/widgets/MenuMirror.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/widgets/PlaylistDelegate.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QToolButton>
@@ -27,7 +37,39 @@ QLabel* SunkenLabel(QWidget* parent, Qt::Alignment alignment) {
     auto* label = new QLabel(parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(alignment);
+    label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+int ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return ControlStrip::LeftButton;
+    case Qt::RightButton:
+        return ControlStrip::RightButton;
+    case Qt::MiddleButton:
+        return ControlStrip::MiddleButton;
+    default:
+        return 0;
+    }
+}
+
+// A dialog filter: "description (patterns)". Patterns match without regard to case on every file
+// system: "*.mp3" becomes "*.[mM][pP]3".
+QString DialogFilter(const std::vector<PlayerView::FileFilter>& filters) {
+    QStringList items;
+    for (const PlayerView::FileFilter& f : filters) {
+        QStringList patterns;
+        for (const QString& pattern : f.patterns.split(u';', Qt::SkipEmptyParts)) {
+            QString caseless;
+            for (QChar c : pattern)
+                caseless +=
+                    c.isLetter() ? QStringLiteral("[%1%2]").arg(c.toLower(), c.toUpper()) : QString(c);
+            patterns << caseless;
+        }
+        items << QStringLiteral("%1 (%2)").arg(f.description, patterns.join(u' '));
+    }
+    return items.join(QStringLiteral(";;"));
 }
 
 } // namespace
@@ -37,10 +79,15 @@ frmPlayer::frmPlayer(Clock& clock, frmInfo& splash)
     setObjectName(QStringLiteral("frmPlayer"));
     setAcceptDrops(true);
     CreateControls();
+    menus_ = new MenuMirror(player_->window, menuBar(), this, [this](const QString& items, int index) {
+        player_->menuCommands.Choose(items, index);
+    });
     connect(&player_->window, &WindowState::controlChanged, this, &frmPlayer::MirrorControl);
     connect(&player_->window, &WindowState::windowChanged, this, &frmPlayer::MirrorWindow);
     connect(&player_->playlist, &Playlist::ensureVisible, this,
             [this](int row) { lPlayList->scrollTo(player_->playlist.index(row)); });
+    connect(lPlayList, &QListView::doubleClicked, this,
+            [this] { player_->songOrder.PlayItem(player_->settings.PlaylistDoubleClick, true); });
     for (const auto& [key, widget] : controls_)
         MirrorControl(key.control, key.index);
     MirrorWindow();
@@ -57,11 +104,12 @@ void frmPlayer::CreateControls() {
 
     const QFont listFont = ListFont();
     lPlayList = new QListView(client_);
-    lPlayList->setObjectName(QStringLiteral("lPlayList"));
     lPlayList->setFont(listFont);
     lPlayList->setUniformItemSizes(true); // rows of one height: 32768 rows lay out at once
     lPlayList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lPlayList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lPlayList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lPlayList->setItemDelegate(new PlaylistDelegate(lPlayList));
     lPlayList->setModel(&player_->playlist);
     QItemSelectionModel* old = lPlayList->selectionModel();
     lPlayList->setSelectionModel(&player_->playlist.Selection());
@@ -71,11 +119,8 @@ void frmPlayer::CreateControls() {
     auto* dirLabel = SunkenLabel(client_, Qt::AlignLeft | Qt::AlignVCenter);
     dirLabel->setFont(listFont);
     controls_[{Control::eLabel, 8}] = dirLabel;
-    for (int i = 0; i < 2; ++i) {
-        auto* dots = new QToolButton(i == 0 ? client_ : nullptr);
-        dots->setText(QStringLiteral("..."));
-        controls_[{Control::eButton, i}] = dots;
-    }
+    for (int i = 0; i < 2; ++i)
+        controls_[{Control::eButton, i}] = new QToolButton(client_);
     auto* dirList = new QListView(client_);
     dirList->setFont(listFont);
     dirList->setModel(&player_->playlist.DirList());
@@ -88,17 +133,12 @@ void frmPlayer::CreateControls() {
     controls_[{Control::ePicX, 0}] = new QLabel(client_);
 
     panel_ = new QWidget(client_);
-    panel_->setObjectName(QStringLiteral("ePic0"));
     controls_[{Control::ePic, 0}] = panel_;
     controls_[{Control::eButton, 1}]->setParent(panel_);
     controls_[{Control::eImage, 0}] = new QLabel(panel_);
     controls_[{Control::eLabel, 9}] = SunkenLabel(panel_, Qt::AlignLeft | Qt::AlignVCenter);
-    static const char* strip[] = {"<<", ">", "|", "[]", ">>", "|->"};
-    for (int i = 0; i <= 7; ++i) {
-        auto* label = SunkenLabel(panel_, Qt::AlignCenter);
-        if (i <= 5) label->setText(QLatin1String(strip[i]));
-        controls_[{Control::eLabel, i}] = label;
-    }
+    for (int i = 0; i <= 7; ++i)
+        controls_[{Control::eLabel, i}] = SunkenLabel(panel_, Qt::AlignCenter);
     for (int i = 1; i <= 3; ++i)
         controls_[{Control::ePic, i}] = new QWidget(panel_);
     controls_[{Control::eImage, 1}] = new QLabel(panel_);
@@ -106,9 +146,19 @@ void frmPlayer::CreateControls() {
     info->setReadOnly(true);
     info->setFrameStyle(QFrame::NoFrame);
     controls_[{Control::eText, 0}] = info;
-    for (auto& [key, widget] : controls_)
-        if (widget->objectName().isEmpty())
-            widget->setObjectName(QStringLiteral("%1%2").arg(static_cast<int>(key.control)).arg(key.index));
+
+    static const char* names[] = {"eLabel", "eButton", "ePic",      "ePicX",
+                                  "eText",  "eImage",  "eDropDown", "lPlayList"};
+    for (auto& [key, widget] : controls_) {
+        widget->setObjectName(
+            QStringLiteral("%1(%2)").arg(QLatin1String(names[static_cast<int>(key.control)])).arg(key.index));
+        controlOf_[widget] = key;
+        widget->installEventFilter(this);
+    }
+    dirList->viewport()->installEventFilter(this);
+    controlOf_[dirList->viewport()] = {Control::eDropDown, 0};
+    history->viewport()->installEventFilter(this);
+    controlOf_[history->viewport()] = {Control::eDropDown, 1};
 }
 
 QWidget* frmPlayer::Widget(Control control, int index) const {
@@ -124,22 +174,45 @@ void frmPlayer::MirrorControl(Control control, int index) {
     widget->setVisible(s.Visible);
     widget->setEnabled(s.Enabled);
     widget->setToolTip(s.ToolTip);
-    if (auto* label = qobject_cast<QLabel*>(widget); label && !(control == Control::eLabel && index <= 5))
-        label->setText(s.Caption);
-    if (auto* text = qobject_cast<QPlainTextEdit*>(widget); text && text->toPlainText() != s.Caption)
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (s.Picture != 0)
+            label->setPixmap(PicturePixmap(s.Picture, s.Place.size(), devicePixelRatioF()));
+        else
+            label->setText(s.Caption);
+    } else if (auto* button = qobject_cast<QToolButton*>(widget)) {
+        button->setText(s.Caption);
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget); text && text->toPlainText() != s.Caption) {
         text->setPlainText(s.Caption);
+    }
     if (control == Control::eLabel) {
         widget->setBackgroundRole(s.Highlighted ? QPalette::Highlight : QPalette::Window);
         widget->setForegroundRole(s.Highlighted ? QPalette::HighlightedText : QPalette::WindowText);
         widget->setAutoFillBackground(s.Highlighted);
     }
+    if (control == Control::eDropDown && index == 0 && s.Visible) {
+        auto* list = static_cast<QListView*>(widget);
+        const int row = player_->playlist.DirListIndex;
+        if (row >= 0) list->setCurrentIndex(list->model()->index(row, 0));
+        list->raise();
+    }
+    if (control == Control::eDropDown && index == 1 && s.Visible) widget->raise();
 }
 
 void frmPlayer::MirrorWindow() {
     const WindowState& w = player_->window;
     setWindowTitle(w.Caption);
-    menuBar()->setEnabled(w.MenuBarEnabled);
+    auto icon = icons_.find(w.Icon);
+    if (icon == icons_.end()) icon = icons_.emplace(w.Icon, PictureIcon(w.Icon)).first;
+    if (windowIcon().cacheKey() != icon->second.cacheKey()) setWindowIcon(icon->second);
     setAcceptDrops(w.DropsAllowed);
+    // The fixed-pitch list font sets the width of a character; the extent counts 7 pixels for one.
+    auto* delegate = static_cast<PlaylistDelegate*>(lPlayList->itemDelegate());
+    const int charWidth = QFontMetrics(lPlayList->font()).horizontalAdvance(u'M');
+    const int extent = w.HorizontalExtent > 4 ? (w.HorizontalExtent - 4) / 7 * charWidth + 4 : 0;
+    if (delegate->Extent != extent) {
+        delegate->Extent = extent;
+        lPlayList->doItemsLayout();
+    }
 }
 
 bool frmPlayer::Load(const Startup::Process& process) {
@@ -148,7 +221,105 @@ bool frmPlayer::Load(const Startup::Process& process) {
     return loaded_;
 }
 
-// --- PlayerView ----------------------------------------------------------------------------------------
+// --- events ----------------------------------------------------------------------------------------------
+
+bool frmPlayer::eventFilter(QObject* watched, QEvent* event) {
+    auto it = controlOf_.find(watched);
+    if (it == controlOf_.end() || !loaded_) return QMainWindow::eventFilter(watched, event);
+    const auto [control, index] = it->second;
+    ControlStrip& strip = player_->controlStrip;
+    switch (control) {
+    case Control::eLabel:
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (index <= 5) {
+                if (mouse->button() == Qt::LeftButton &&
+                    static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
+                    strip.Click(index);
+            } else {
+                strip.LabelMouseUp(index, ButtonOf(mouse->button()));
+            }
+            return true;
+        }
+        break;
+    case Control::eButton:
+        if (event->type() == QEvent::MouseButtonPress) {
+            strip.ButtonMouseDown(index);
+            return true;
+        }
+        break;
+    case Control::eImage:
+        if (index == 1 && event->type() == QEvent::MouseButtonDblClick) {
+            strip.TimerImageDblClick();
+            return true;
+        }
+        break;
+    case Control::eDropDown:
+        return DropDownEvent(index, event) || QMainWindow::eventFilter(watched, event);
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmPlayer::DropDownEvent(int index, QEvent* event) {
+    Player& p = *player_;
+    auto* list = static_cast<QListView*>(Widget(Control::eDropDown, index));
+    const bool busy = p.guards.Busy || p.guards.Working;
+    auto choose = [&](bool go) {
+        p.window.SetVisible(Control::eDropDown, index, false);
+        if (index != 0) return;
+        if (go) {
+            p.playlist.DirListIndex = list->currentIndex().isValid() ? list->currentIndex().row() : -1;
+            p.playlist.DirListGo();
+        } else {
+            p.playlist.DirListMark();
+        }
+    };
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        p.window.SetVisible(Control::eDropDown, index, false);
+        break;
+    case QEvent::KeyRelease: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (busy) break;
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+            choose(true);
+        else if (key == Qt::Key_Escape)
+            choose(false);
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (busy) break;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex row =
+            list->indexAt(list->viewport()->mapFromGlobal(mouse->globalPosition().toPoint()));
+        if (row.isValid()) list->setCurrentIndex(row);
+        choose(mouse->button() == Qt::LeftButton);
+        return true;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void frmPlayer::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (loaded_) player_->layout.Form_Resize();
+}
+
+void frmPlayer::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (loaded_ && event->type() == QEvent::WindowStateChange) player_->layout.Form_Resize();
+}
+
+void frmPlayer::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QApplication::quit();
+}
+
+// --- PlayerView: screen and window ------------------------------------------------------------------------
 
 QSize frmPlayer::ScreenPixels() const {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -220,6 +391,13 @@ void frmPlayer::UnloadMainWindow() {
     deleteLater();
 }
 
+void frmPlayer::CloseMainWindow() {
+    close();
+}
+
+// --- PlayerView: splash and other windows
+// --------------------------------------------------------------------
+
 void frmPlayer::ShowSplash(bool topmost) {
     splash_.SetTopmost(topmost);
 }
@@ -246,19 +424,58 @@ void frmPlayer::OpenInfoWindow(bool promo, QChar place) {
 
 void frmPlayer::OpenSetup(int, bool) {}
 
-// --- events ----------------------------------------------------------------------------------------------
+// --- PlayerView: dialogs
+// ------------------------------------------------------------------------------------
 
-void frmPlayer::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (loaded_) player_->layout.Form_Resize();
+QStringList frmPlayer::OpenFilesDialog(const QString& title, const std::vector<FileFilter>& filters,
+                                       const QString& initialDir, bool multiple) {
+    const QString filter = DialogFilter(filters);
+    const auto options = QFileDialog::HideNameFilterDetails;
+    if (multiple) return QFileDialog::getOpenFileNames(this, title, initialDir, filter, nullptr, options);
+    const QString file = QFileDialog::getOpenFileName(this, title, initialDir, filter, nullptr, options);
+    return file.isEmpty() ? QStringList() : QStringList{file};
 }
 
-void frmPlayer::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (loaded_ && event->type() == QEvent::WindowStateChange) player_->layout.Form_Resize();
+QString frmPlayer::SaveFileDialog(const QString& title, const std::vector<FileFilter>& filters,
+                                  const QString& initialDir) {
+    return QFileDialog::getSaveFileName(this, title, initialDir, DialogFilter(filters), nullptr,
+                                        QFileDialog::HideNameFilterDetails);
 }
 
-void frmPlayer::closeEvent(QCloseEvent* event) {
-    event->accept();
-    QApplication::quit();
+QString frmPlayer::BrowseFolder(const QString& title) {
+    return QFileDialog::getExistingDirectory(this, title, QString(), QFileDialog::ShowDirsOnly);
+}
+
+QString frmPlayer::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(this, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? answer : QString();
+}
+
+bool frmPlayer::Confirm(const QString& title, const QString& question) {
+    return QMessageBox::question(this, title, question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+void frmPlayer::ShowMessage(const QString& title, const QString& text) {
+    QMessageBox::warning(this, title, text);
+}
+
+// --- PlayerView: desktop and menus
+// ----------------------------------------------------------------------------
+
+void frmPlayer::SetClipboardText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void frmPlayer::ShowInFileManager(const QString& path) {
+    platform::ShowInFileManager(path);
+}
+
+void frmPlayer::PopupMenu(const QString& menu, int defaultItem) {
+    menus_->Popup(menu, defaultItem);
+}
+
+void frmPlayer::FocusControl(Control control, int index) {
+    if (QWidget* widget = Widget(control, index)) widget->setFocus();
 }

@@ -1,5 +1,6 @@
 // The windows as the logic sees them, for tests: a screen of a chosen size at 96 dpi, a main window
-// that records how it was shown and placed, and a splash window that records its texts.
+// that records how it was shown and placed, a splash window that records its texts, and dialogs
+// that answer what the test scripted and record what they were asked.
 #pragma once
 
 #include "core/PlayerView.h"
@@ -45,4 +46,45 @@ public:
     void CloseSplash() override { SplashVisible = false; }
     void OpenInfoWindow(bool promo, QChar place) override;
     void OpenSetup(int page, bool) override { SetupPage = page; }
+
+    // --- dialogs: scripted answers, recorded questions ---------------------------------------------
+    QStringList OpenFilesAnswer; // paths the open dialog returns (empty: cancelled)
+    QString SaveFileAnswer;
+    QString FolderAnswer;
+    QStringList InputAnswers; // answers of the next prompts, in order (none left: cancelled)
+    bool ConfirmAnswer = true;
+    struct FileDialog {
+        QString kind; // "open", "open multiple", "save"
+        QString title;
+        std::vector<FileFilter> filters;
+        QString initialDir;
+    };
+    std::vector<FileDialog> FileDialogs;
+    QStringList FolderDialogs; // titles
+    struct Prompt {
+        QString prompt, title, defaultText;
+    };
+    std::vector<Prompt> Prompts;
+    QStringList Confirmations; // questions asked
+    QStringList Messages;
+    QString Clipboard;
+    int ClipboardWrites = 0;
+    QStringList FileManagerShown;
+    QStringList Popups; // "mO" or "mO default 2"
+    std::vector<std::pair<Control, int>> Focused;
+    int CloseRequests = 0;
+
+    QStringList OpenFilesDialog(const QString& title, const std::vector<FileFilter>& filters,
+                                const QString& initialDir, bool multiple) override;
+    QString SaveFileDialog(const QString& title, const std::vector<FileFilter>& filters,
+                           const QString& initialDir) override;
+    QString BrowseFolder(const QString& title) override;
+    QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    bool Confirm(const QString& title, const QString& question) override;
+    void ShowMessage(const QString& title, const QString& text) override;
+    void SetClipboardText(const QString& text) override;
+    void ShowInFileManager(const QString& path) override { FileManagerShown << path; }
+    void PopupMenu(const QString& menu, int defaultItem) override;
+    void FocusControl(Control control, int index) override { Focused.emplace_back(control, index); }
+    void CloseMainWindow() override { ++CloseRequests; }
 };

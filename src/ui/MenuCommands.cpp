@@ -1,0 +1,254 @@
+#include "ui/MenuCommands.h"
+
+#include "core/Player.h"
+
+#include <cmath>
+
+namespace {
+// Volume of a percentage item: round(tenths × 25.5), halves to the even neighbour.
+int VolumeOfTenths(int tenths) {
+    return static_cast<int>(std::nearbyint(tenths * 25.5));
+}
+} // namespace
+
+bool MenuCommands::Guarded() const {
+    return p_.guards.Busy || p_.guards.Working;
+}
+
+void MenuCommands::Choose(const QString& items, int index) {
+    if (p_.menus.Reachable(items, index)) Click(items, index);
+}
+
+void MenuCommands::Click(const QString& items, int index) {
+    if (items == QLatin1String("mFMenu"))
+        p_.fileMenu.mFMenu_Click(index);
+    else if (items == QLatin1String("mCDMenu"))
+        p_.fileMenu.mCDMenu_Click(index);
+    else if (items == QLatin1String("mFPLoad"))
+        p_.fileMenu.mFPLoad_Click(index);
+    else if (items == QLatin1String("mCMenu"))
+        mCMenu_Click(index);
+    else if (items == QLatin1String("mCVolume"))
+        mCVolume_Click(index);
+    else if (items == QLatin1String("mUMenu"))
+        p_.playlistMenu.mUMenu_Click(index);
+    else if (items == QLatin1String("mPMenu"))
+        p_.playlistMenu.mPMenu_Click(index);
+    else if (items == QLatin1String("mOMenu"))
+        mOMenu_Click(index);
+    else if (items == QLatin1String("mOLoadPSet"))
+        mOLoadPSet_Click(index);
+    else if (items == QLatin1String("mTMenu"))
+        mTMenu_Click(index);
+    else if (items == QLatin1String("mHm"))
+        mHm_Click(index);
+    else if (items == QLatin1String("mIMenu"))
+        mIMenu_Click(index);
+    else if (items == QLatin1String("mIVolume"))
+        mIVolume_Click(index);
+    else if (items == QLatin1String("mIOptions"))
+        mIOptions_Click(index);
+    else if (items == QLatin1String("mMMenu"))
+        mMMenu_Click(index);
+    else if (items == QLatin1String("mMRepeat"))
+        mMRepeat_Click(index);
+}
+
+void MenuCommands::SetRepeatMode(int mode) {
+    p_.settings.RepeatMode = mode;
+    p_.songControl.ApplyRepeatMode();
+}
+
+// --- Playcontrol ------------------------------------------------------------------------------------
+
+void MenuCommands::mCMenu_Click(int index) {
+    if (Guarded()) return;
+    if (index >= 0 && index <= 5) {
+        p_.controlStrip.Click(index);
+    } else if (index >= 7 && index <= 9) {
+        SetRepeatMode(index - 7);
+    } else if (index == 11 || index == 12) {
+        p_.songControl.SeekStep(index == 11 ? -1 : +1);
+    } else if (index == 16) {
+        p_.window.SetVisible(Control::eDropDown, 1, true);
+        p_.view.FocusControl(Control::eDropDown, 1);
+    }
+}
+
+void MenuCommands::mCVolume_Click(int index) {
+    if (p_.guards.Busy) return;
+    int volume = p_.settings.Volume;
+    if (index == 0)
+        volume = std::min(volume + 10, 255);
+    else if (index == 1)
+        volume = std::max(volume - 10, 0);
+    else if (index == 3)
+        volume = 0;
+    else if (index >= 4 && index <= 13)
+        volume = VolumeOfTenths(index - 3);
+    else
+        return;
+    p_.volume.SetVolume(volume, true);
+    p_.volume.VolumeBarTicks = 5;
+}
+
+// --- Options ----------------------------------------------------------------------------------------
+
+void MenuCommands::mOMenu_Click(int index) {
+    if (Guarded()) return;
+    Settings& st = p_.settings;
+    switch (index) {
+    case 0:
+        st.Fading = !st.Fading;
+        p_.menus.SetOptionChecked(0, st.Fading);
+        break;
+    case 1:
+        ToggleSpectrum();
+        break;
+    case 2:
+        ToggleFileInfos();
+        break;
+    case 4:
+        st.FollowSong = !st.FollowSong;
+        p_.menus.SetOptionChecked(4, st.FollowSong);
+        if (st.FollowSong && p_.playlist.SelectedRows().size() <= 1) SelectCurrentSong();
+        break;
+    case 5:
+        st.RemoveMissingSongs = !st.RemoveMissingSongs;
+        p_.menus.SetOptionChecked(5, st.RemoveMissingSongs);
+        break;
+    case 6:
+        st.RemovePlayedSongs = !st.RemovePlayedSongs;
+        p_.menus.SetOptionChecked(6, st.RemovePlayedSongs);
+        break;
+    case 7:
+    case 8:
+    case 9:
+        st.EndSongMode = st.EndSongMode == index - 6 ? 0 : index - 6;
+        p_.menus.ShowEndSongMode();
+        break;
+    case 12:
+        p_.settingsFile.SaveSettings(true, QStringLiteral("ini"), QString(), QString(), false);
+        break;
+    case 14:
+        p_.sound.OutputChange();
+        break;
+    case 15:
+        p_.view.OpenSetup(0, false);
+        break;
+    default:
+        break;
+    }
+}
+
+void MenuCommands::ToggleSpectrum() {
+    Settings& st = p_.settings;
+    st.ShowSpectrum = !st.ShowSpectrum;
+    p_.window.SetMenuChecked(QStringLiteral("mOMenu"), 1, st.ShowSpectrum);
+    p_.window.SetVisible(Control::ePic, 3, st.ShowSpectrum);
+    if (st.ShowSpectrum) {
+        const WindowShow shown = p_.view.MainWindowShow();
+        if (!p_.startup.InTray && shown != WindowShow::Minimized && !p_.SpectrumRunning) {
+            p_.SpectrumRunning = true;
+            p_.StartSpectrum();
+        }
+    } else if (p_.SpectrumRunning) {
+        p_.StopSpectrumTimer();
+        p_.SpectrumRunning = false;
+    }
+}
+
+void MenuCommands::ToggleFileInfos() {
+    Settings& st = p_.settings;
+    st.GetFileInfos = !st.GetFileInfos;
+    p_.window.SetMenuChecked(QStringLiteral("mOMenu"), 2, st.GetFileInfos);
+    p_.window.SetPanelHeight(st.GetFileInfos ? 92 : 54);
+    p_.layout.Form_Resize();
+}
+
+void MenuCommands::SelectCurrentSong() {
+    const int current = p_.playlistMenu.CurrentSongEntry();
+    if (current != 0) p_.playlist.SelectEntry(current, false);
+}
+
+void MenuCommands::mOLoadPSet_Click(int index) {
+    if (Guarded()) return;
+    if (index >= 4 && index <= 13) p_.settingsFile.LoadSettings(QStringLiteral("ps%1").arg(index - 4));
+}
+
+// --- Tools and Info ---------------------------------------------------------------------------------
+
+void MenuCommands::mTMenu_Click(int) {
+    // Autorefresh, custom playlists, export and the timer have no operations in the player yet.
+}
+
+void MenuCommands::mHm_Click(int index) {
+    if (index == 2) p_.view.OpenInfoWindow(false, QChar());
+}
+
+// --- tray and mini menus ------------------------------------------------------------------------------
+
+void MenuCommands::ShowPlayer() {
+    p_.startup.InTray = false;
+    p_.tray.ShowTray();
+    if (p_.playlist.SelectedRows().size() <= 1) SelectCurrentSong();
+}
+
+void MenuCommands::Quit() {
+    if (p_.switches.Has("/NOQUIT")) return;
+    // With "/SHELL" the item stands for the desktop's shut-down prompt and leaves the player running;
+    // the prompt itself is the exit's to open.
+    if (p_.switches.Has("/SHELL")) return;
+    p_.view.CloseMainWindow();
+}
+
+void MenuCommands::mIMenu_Click(int index) {
+    if (index == 0) {
+        ShowPlayer();
+    } else if (index >= 2 && index <= 7) {
+        p_.controlStrip.Click(index - 2);
+    } else if (index >= 11 && index <= 13) {
+        SetRepeatMode(index - 11);
+    } else if (index == 17 || index == 18) {
+        p_.playlistMenu.mUMenu_Click(index - 17);
+    } else if (index == 20 || index == 21) {
+        const int current = p_.playlistMenu.CurrentSongEntry();
+        if (Guarded() || current == 0) return;
+        p_.playlist.SelectEntry(current, false);
+        if (index == 20)
+            p_.playlistRemoval.RemoveSelected(true);
+        else
+            p_.playlistRemoval.RemoveAndDelete();
+    } else if (index == 23) {
+        p_.playlistMenu.mUMenu_Click(5);
+    } else if (index == 25) {
+        mOMenu_Click(14);
+    } else if (index == 27) {
+        Quit();
+    }
+}
+
+void MenuCommands::mIVolume_Click(int index) {
+    if (p_.guards.Busy || index < 0 || index > 10) return;
+    p_.volume.SetVolume(VolumeOfTenths(index), true);
+    if (!p_.startup.InTray) p_.volume.VolumeBarTicks = 5;
+}
+
+void MenuCommands::mIOptions_Click(int index) {
+    static const int options[] = {0, -1, 5, 6, 7, 8, 9, -1, 15};
+    if (index >= 0 && index < static_cast<int>(std::size(options)) && options[index] >= 0)
+        mOMenu_Click(options[index]);
+}
+
+void MenuCommands::mMMenu_Click(int index) {
+    if (index >= 0 && index <= 5)
+        p_.controlStrip.Click(index);
+    else if (index == 9)
+        ShowPlayer();
+    else if (index == 11)
+        Quit();
+}
+
+void MenuCommands::mMRepeat_Click(int index) {
+    if (index >= 0 && index <= 2) SetRepeatMode(index);
+}
