@@ -182,13 +182,13 @@ std::span<const MenuDef> MenuTable() {
     return Menus;
 }
 
-const MenuDef* FindMenu(QStringView items) {
+const MenuDef* FindMenu(const QString& items) {
     for (const MenuDef& m : Menus)
         if (items == QLatin1String(m.items) || items == QLatin1String(m.name)) return &m;
     return nullptr;
 }
 
-const MenuItemDef* FindMenuItem(QStringView items, int index) {
+const MenuItemDef* FindMenuItem(const QString& items, int index) {
     const MenuDef* m = FindMenu(items);
     if (!m) return nullptr;
     for (const MenuItemDef& item : m->itemDefs)

@@ -39,9 +39,9 @@ struct MenuDef {
 // Every menu: the six bar menus in bar order, the popups, then the submenus.
 std::span<const MenuDef> MenuTable();
 // The menu whose item array is `items` (or whose name is `items`), nullptr when none.
-const MenuDef* FindMenu(QStringView items);
+const MenuDef* FindMenu(const QString& items);
 // The item `index` of the item array `items`, nullptr when the table has none (run-time items).
-const MenuItemDef* FindMenuItem(QStringView items, int index);
+const MenuItemDef* FindMenuItem(const QString& items, int index);
 
 // Where a submenu hangs: the item array and index of the item that opens it.
 struct MenuParent {

@@ -170,7 +170,7 @@ void frmPlayer::MirrorControl(Control control, int index) {
     QWidget* widget = Widget(control, index);
     if (!widget) return;
     const ControlState& s = player_->window.Get(control, index);
-    if (!s.Place.isNull()) widget->setGeometry(s.Place);
+    widget->setGeometry(s.Place); // an empty place (a width or height of 0) is a place too
     widget->setVisible(s.Visible);
     widget->setEnabled(s.Enabled);
     widget->setToolTip(s.ToolTip);
