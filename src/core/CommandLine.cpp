@@ -1,6 +1,8 @@
 #include "core/CommandLine.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QStringList>
 
@@ -78,6 +80,15 @@ bool ReadItems(QString& commandLine, QIODevice& file) {
 
 QString FolderWithSlash(const QString& folder) {
     return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString FilesFolder(const QString& appFolder) {
+    if (QFileInfo(appFolder).isWritable()) return appFolder;
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty()) config = QDir::homePath() + QStringLiteral("/.config");
+    const QString folder = config + QStringLiteral("/velloria");
+    QDir().mkpath(folder);
+    return folder;
 }
 
 QString BasePathFor(const QString& appFolder, const QString& exeName) {

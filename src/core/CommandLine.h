@@ -12,6 +12,10 @@ namespace CommandLineRules {
 // Everything up to and including the last "." of the name stays; a name without "." gets one.
 QString BasePathFor(const QString& appFolder, const QString& exeName);
 
+// Where the player's own files live: the application folder when it is writable (a portable
+// install, the build tree), otherwise $XDG_CONFIG_HOME/velloria (created when missing).
+QString FilesFolder(const QString& appFolder);
+
 // The folder with a trailing "/" (the root "/" stays as it is).
 QString FolderWithSlash(const QString& folder);
 

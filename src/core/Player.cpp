@@ -13,6 +13,13 @@ Player::Player(Clock& c, PlayerView& v)
     menus.SetDesignState();
 }
 
+Player::~Player() {
+    // The clock outlives a player that gave up at start-up (a retry makes a new one): none of this
+    // player's periodic procedures may run after it.
+    for (int id : {SpectrumTimerId, ClockTimerId, CountdownTimerId, TimerDialogTimerId, MiniDisplayTimerId})
+        clock.KillTimer(id);
+}
+
 void Player::StartSpectrum() {
     if (auto* engine = sound.Library()) engine->FSOUND_DSP_SetActive(engine->FSOUND_DSP_GetFFTUnit(), true);
     clock.StartTimer(SpectrumTimerId, 100, [] {});

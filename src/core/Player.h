@@ -36,6 +36,7 @@
 class Player {
 public:
     Player(Clock& clock, PlayerView& view);
+    ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
 

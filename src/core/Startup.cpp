@@ -35,7 +35,8 @@ void Startup::WorkOutCommandLine(const Process& process) {
     s.AppFolder = FolderWithSlash(exe.absolutePath());
     s.ProcessCommandLine = JoinArguments(process.arguments);
     s.CommandLine = s.ProcessCommandLine;
-    s.BasePath = ApplyBaseSwitch(BasePathFor(exe.absolutePath(), exe.fileName()), s.CommandLine, s.AppFolder);
+    const QString base = BasePathFor(FilesFolder(exe.absolutePath()), exe.fileName());
+    s.BasePath = ApplyBaseSwitch(base, s.CommandLine, s.AppFolder);
     if (ReadsCommandFile(s.CommandLine.toUpper()))
         ApplyCommandFile(s.CommandLine, s.BasePath + QStringLiteral("CMD"));
 }

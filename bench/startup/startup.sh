@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Starts the player under Xvfb and reports: time until its window is mapped, CPU time used until it
+# is idle, and resident memory once idle; with an empty playlist and with 32768 entries.
+#   bench/startup/startup.sh [path to velloria]     (default: build/bench/bin/velloria, a release build)
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+player="${1:-$here/build/bench/bin/velloria}"
+[[ -x "$player" ]] || { echo "no player at $player (build: cmake -B build/bench -DCMAKE_BUILD_TYPE=Release && ninja -C build/bench)"; exit 1; }
+
+if [[ -z "${BENCH_INSIDE_XVFB:-}" ]]; then
+    BENCH_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$player"
+fi
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+clk_tck="$(getconf CLK_TCK)"
+
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+
+measure() { # label, playlist file or ""
+    local label="$1" list="$2" start mapped pid before after idle=0 rss
+    rm -f "$work"/base.*
+    start=$(date +%s%N)
+    "$player" "/BASE=$work/base" /NOVERWARN ${list:+"$list"} >/dev/null 2>&1 &
+    pid=$!
+    xdotool search --sync --onlyvisible --name "^Velloria" >/dev/null
+    mapped=$(date +%s%N)
+    before=$(cpu_ticks "$pid")
+    while ((idle < 5)); do
+        sleep 0.1
+        after=$(cpu_ticks "$pid")
+        if ((after == before)); then idle=$((idle + 1)); else idle=0; before=$after; fi
+    done
+    rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    printf '%-22s mapped after %5d ms   CPU until idle %5d ms   RSS %6.1f MB\n' "$label" \
+        $(((mapped - start) / 1000000)) $((before * 1000 / clk_tck)) "$(awk -v r="$rss" 'BEGIN { print r / 1024 }')"
+}
+
+# A playlist in the player's own format: 32768 entries in 400 folders (the files need not exist;
+# the playlist says not to remove missing songs).
+big="$work/big.m3u"
+{
+    printf '#Velloro M3U 0.93\r\n#iAutoRefreshTimer=0\r\n#iLastSong=0,\r\n#iRemoveMissingSongs=0\r\n'
+    printf '#iRemovePlayedSongs=0\r\n#iRepeatMode=1\r\n'
+    awk 'BEGIN { n = 0; for (f = 0; n < 32768; f++) {
+        printf "#1\302\273 folder%d\r\n#/music/folder%d\r\n", f, f; n++
+        for (i = 0; i < 81 && n < 32768; i++) { printf "#3,2\r\n/music/folder%d/song %d.mp3\r\n", f, i; n++ } } }'
+} >"$big"
+
+measure "empty playlist" ""
+measure "32768 entries" "$big"

@@ -1,0 +1,324 @@
+#include "core/TextTable.h"
+#include "support/PlayerFixture.h"
+
+#include <QDir>
+
+class StartupTest : public PlayerFixture {};
+
+TEST_F(StartupTest, TheSplashReportsEachStepInOrder) {
+    ASSERT_TRUE(Start({"/NOLOADSETTINGS"}));
+    const QStringList expected{Text(101), Text(102), Text(103), "FMod Version 3.75", Text(105), Text(107)};
+    EXPECT_EQ(view.SplashStatus, expected);
+    EXPECT_FALSE(view.SplashVisible); // closed at the end when no info window is wanted
+    EXPECT_TRUE(clock.TimerRunning(ClockTimerId));
+    EXPECT_TRUE(p().guards.EndWatch);
+}
+
+TEST_F(StartupTest, GlobalPlayKeysAddTheirStatusLine) {
+    p().settings.GlobalPlayKeys = true; // as if read from the settings file
+    ASSERT_TRUE(Start({"/DEFAULT"}));
+    EXPECT_TRUE(view.SplashStatus.contains(Text(104)));
+}
+
+TEST_F(StartupTest, BasePathAndCommandFileComeFromTheApplicationFolder) {
+    WriteFile("velloria.CMD", "\"/FS\",/NOMSG\r\n");
+    ASSERT_TRUE(Start({"list.m3u"}));
+    EXPECT_EQ(p().switches.BasePath, QDir(dir.path()).filePath("velloria."));
+    EXPECT_EQ(p().switches.CommandLine, "/FS /NOMSG");
+    EXPECT_EQ(p().switches.MessageMode, 1);
+    EXPECT_EQ(view.Shown, WindowShow::Maximized);
+}
+
+TEST_F(StartupTest, ABaseSwitchInTheCommandFileHasNoEffect) {
+    WriteFile("velloria.CMD", "/BASE=/elsewhere/x\r\n");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(p().switches.BasePath, QDir(dir.path()).filePath("velloria."));
+}
+
+TEST_F(StartupTest, SwitchResults) {
+    struct Case {
+        QStringList args;
+        int flatStyle, messageMode;
+        bool locked, allowVolume;
+    } cases[] = {
+        {{}, 0, 0, false, false},
+        {{"/flat"}, 1, 0, false, false},
+        {{"/FLAT!"}, 2, 0, false, false},
+        {{"/FFLAT"}, 2, 0, false, false},
+        {{"/MSG"}, 0, 2, false, false},
+        {{"/MSG", "/NOMSG"}, 0, 1, false, false},
+        {{"/KIOSKMSG"}, 0, 0, true, false}, // contains "/KIOSK" (but not "/MSG")
+        {{"/LOCKED", "/VOLUME"}, 0, 0, true, true},
+    };
+    for (const Case& c : cases) {
+        player = std::make_unique<Player>(clock, view);
+        player->sound.UseLibrary(&sound);
+        ASSERT_TRUE(Start(c.args));
+        EXPECT_EQ(p().switches.FlatStyle, c.flatStyle) << c.args.join(' ').toStdString();
+        EXPECT_EQ(p().switches.MessageMode, c.messageMode) << c.args.join(' ').toStdString();
+        EXPECT_EQ(p().switches.Locked, c.locked) << c.args.join(' ').toStdString();
+        EXPECT_EQ(p().switches.AllowVolume, c.allowVolume) << c.args.join(' ').toStdString();
+    }
+}
+
+TEST_F(StartupTest, KioskModeLocksTheWindowDown) {
+    p().settings.MinimizeToTray = true;
+    p().settings.EndSongMode = 3;
+    p().settings.AutoPlay = false;
+    p().settings.PlaylistDoubleClick = 0;
+    ASSERT_TRUE(Start({"/KIOSK"}));
+    const WindowState& w = p().window;
+    for (int i = 0; i <= 7; ++i)
+        EXPECT_FALSE(w.Get(Control::eLabel, i).Visible) << i;
+    EXPECT_FALSE(w.Get(Control::ePic, 3).Visible);
+    EXPECT_FALSE(w.Get(Control::eImage, 1).Visible);
+    EXPECT_FALSE(w.Get(Control::ePic, 1).Enabled);
+    EXPECT_EQ(w.PanelHeight, 68);
+    EXPECT_EQ(w.Get(Control::eText).Place.top(), 32);
+    EXPECT_FALSE(w.DropsAllowed);
+    for (int i = 0; i <= 15; ++i)
+        EXPECT_EQ(w.Menu("mFMenu", i).Visible, i == 8 || i == 14 || i == 15) << "mFMenu " << i;
+    EXPECT_TRUE(w.Menu("mCMenu", 1).Visible); // PlaylistDoubleClick 0: "Play" and "Next" stay
+    EXPECT_TRUE(w.Menu("mCMenu", 5).Visible);
+    EXPECT_FALSE(w.Menu("mCMenu", 13).Visible); // no "/VOLUME"
+    EXPECT_FALSE(w.Menu("mO", WholeMenu).Visible);
+    EXPECT_FALSE(w.Menu("mT", WholeMenu).Visible);
+    EXPECT_EQ(w.Menu("mPMenu", 21).Caption, Text(234));
+    EXPECT_FALSE(p().settings.MinimizeToTray);
+    EXPECT_FALSE(p().settings.ShowTrayIcon);
+    EXPECT_EQ(p().settings.EndSongMode, 0);
+    EXPECT_TRUE(p().settings.AutoPlay);
+    EXPECT_FALSE(p().startup.SpectrumAtStart);
+    EXPECT_FALSE(p().SpectrumRunning);
+    EXPECT_TRUE(p().startup.CdDrives.isEmpty()); // no CD detection without "/CD"
+}
+
+TEST_F(StartupTest, KioskMenusFollowTheDoubleClickModeAndVolumeSwitch) {
+    p().settings.PlaylistDoubleClick = 2;
+    ASSERT_TRUE(Start({"/KIOSK", "/VOLUME", "/CD"}));
+    const WindowState& w = p().window;
+    EXPECT_FALSE(w.Menu("mCMenu", 1).Visible);
+    EXPECT_FALSE(w.Menu("mCMenu", 5).Visible);
+    EXPECT_TRUE(w.Menu("mCMenu", 13).Visible);
+    EXPECT_FALSE(w.Menu("mPMenu", 0).Visible);
+    EXPECT_FALSE(w.Menu("mPMenu", 1).Visible);
+    EXPECT_TRUE(w.Menu("mFMenu", 5).Visible); // "/CD" still detects drives in kiosk mode
+}
+
+TEST_F(StartupTest, MenuSwitchesHideTheirItems) {
+    struct Case {
+        QStringList args;
+        QString menu;
+        int index;
+        bool visible;
+    } cases[] = {
+        {{"/NOPLMENU"}, "mFMenu", 8, false},
+        {{"/NOPLMENU"}, "mFMenu", 14, true},
+        {{"/NOQUIT"}, "mFMenu", 15, false},
+        {{"/NOQUIT"}, "mFMenu", 14, false},
+        {{"/NOQUIT"}, "mIMenu", 27, false},
+        {{"/NOQUIT", "/NOPLMENU", "/KIOSK"}, "mF", WholeMenu, false},
+        {{"/SECURE"}, "mFMenu", 0, false},
+        {{"/SECURE"}, "mFMenu", 11, false},
+        {{"/SECURE"}, "mUMenu", 5, false},
+        {{"/SECURE"}, "mPMenu", 21, false},
+        {{"/SECURE"}, "mOLoadPSet", 1, false},
+        {{"/SECURE"}, "mTMenu", 6, false},
+        {{"/SECURE"}, "mIMenu", 22, false},
+        {{"/NOSETUP"}, "mOMenu", 15, false},
+        {{"/NOSETUP"}, "mIOptions", 8, false},
+        {{"/NOAUTOSETUP"}, "mTMenu", 3, false},
+        {{"/NOAUTOSETUP"}, "mTMenu", 4, false}, // no autorefresh directories yet
+        {{"/NOAUTOREFRESH"}, "mTMenu", 0, false},
+        {{"/NOSPECTRUM"}, "mOMenu", 1, false},
+        {{"/NOPRESETS"}, "mOMenu", 11, false},
+    };
+    for (const Case& c : cases) {
+        player = std::make_unique<Player>(clock, view);
+        player->sound.UseLibrary(&sound);
+        ASSERT_TRUE(Start(c.args));
+        EXPECT_EQ(p().window.Menu(c.menu, c.index).Visible, c.visible)
+            << c.args.join(' ').toStdString() << " " << c.menu.toStdString() << " " << c.index;
+    }
+}
+
+TEST_F(StartupTest, ShellRenamesTheQuitItems) {
+    ASSERT_TRUE(Start({"/SHELL"}));
+    EXPECT_EQ(p().window.Menu("mFMenu", 15).Caption, Text(214));
+    EXPECT_EQ(p().window.Menu("mIMenu", 27).Caption, Text(358));
+}
+
+TEST_F(StartupTest, NoSpectrumKeepsTheAnalyzerOff) {
+    ASSERT_TRUE(Start({"/NOSPECTRUM"}));
+    EXPECT_FALSE(p().SpectrumRunning);
+    EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
+    EXPECT_FALSE(p().window.Get(Control::ePic, 3).Visible);
+}
+
+TEST_F(StartupTest, TheSpectrumStartsOnceTheSoundIsUp) {
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(p().SpectrumRunning);
+    EXPECT_TRUE(p().settings.ShowSpectrum);
+    EXPECT_TRUE(clock.TimerRunning(SpectrumTimerId));
+}
+
+TEST_F(StartupTest, CdDrivesBecomeMenuItems) {
+    struct Case {
+        const char* letters;
+        bool single, several;
+    } cases[] = {{"", false, false}, {"D", true, false}, {"DE", false, true}};
+    for (const Case& c : cases) {
+        player = std::make_unique<Player>(clock, view);
+        player->sound.UseLibrary(&sound);
+        sound.DriveLetters = c.letters;
+        ASSERT_TRUE(Start());
+        const WindowState& w = p().window;
+        EXPECT_EQ(w.Menu("mFMenu", 3).Visible, c.single) << c.letters;
+        EXPECT_EQ(w.Menu("mFMenu", 4).Visible, c.several) << c.letters;
+        EXPECT_TRUE(w.Menu("mFMenu", 5).Visible) << c.letters;
+    }
+    EXPECT_EQ(p().window.Menu("mCDMenu", 0).Caption, Text(205, "&D:"));
+    EXPECT_EQ(p().window.Menu("mCDMenu", 1).Caption, Text(205, "&E:"));
+}
+
+TEST_F(StartupTest, TheWindowFirstShows) {
+    struct Case {
+        QStringList args;
+        bool autoPlay;
+        WindowShow shown;
+    } cases[] = {
+        {{}, false, WindowShow::Normal},
+        {{"/FS"}, false, WindowShow::Maximized},
+        {{"/VISIBLE"}, false, WindowShow::Normal},
+        {{}, true, WindowShow::Normal}, // auto play on an empty playlist starts nothing
+    };
+    for (const Case& c : cases) {
+        player = std::make_unique<Player>(clock, view);
+        player->sound.UseLibrary(&sound);
+        view.Shown = WindowShow::Hidden;
+        p().settings.AutoPlay = c.autoPlay;
+        ASSERT_TRUE(Start(c.args));
+        EXPECT_EQ(view.Shown, c.shown) << c.args.join(' ').toStdString();
+    }
+}
+
+TEST_F(StartupTest, TheInfoWindowIsPlacedByTheDigitAfterItsSwitch) {
+    struct Case {
+        QStringList args;
+        bool open, promo;
+        QChar place;
+    } cases[] = {
+        {{}, false, false, QChar()},           {{"/PROMO3"}, true, true, u'3'},
+        {{"/INFO7"}, true, false, u'7'},       {{"/INFO"}, true, false, QChar()},
+        {{"/INFO", "/FS"}, true, false, u' '}, {{"/PROMO", "/INFO9"}, true, true, u' '},
+    };
+    for (const Case& c : cases) {
+        player = std::make_unique<Player>(clock, view);
+        player->sound.UseLibrary(&sound);
+        view.InfoOpen = false;
+        view.InfoPlace = QChar();
+        ASSERT_TRUE(Start(c.args));
+        EXPECT_EQ(view.InfoOpen, c.open) << c.args.join(' ').toStdString();
+        EXPECT_EQ(view.InfoPromo, c.promo && c.open) << c.args.join(' ').toStdString();
+        EXPECT_EQ(view.InfoPlace, c.place) << c.args.join(' ').toStdString();
+    }
+}
+
+TEST_F(StartupTest, AnOldEngineOpensTheInfoWindowUnlessTold) {
+    sound.Version = 3.61f;
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(view.InfoOpen);
+    EXPECT_TRUE(view.SplashStatus.contains("FMod Version 3.61 - Update required"));
+    player = std::make_unique<Player>(clock, view);
+    player->sound.UseLibrary(&sound);
+    view.InfoOpen = false;
+    ASSERT_TRUE(Start({"/NOVERWARN"}));
+    EXPECT_FALSE(view.InfoOpen);
+}
+
+TEST_F(StartupTest, AMissingSoundEngineEndsInTheRetryState) {
+    p().sound.UseLibrary(nullptr);
+    p().sound.LibraryFolder = dir.path(); // holds no engine library
+    qputenv("VELLORIA_SOUNDLIB", "");
+    EXPECT_FALSE(Start());
+    EXPECT_TRUE(p().switches.AppEnding);
+    EXPECT_TRUE(view.SplashFailure);
+    EXPECT_EQ(view.SplashCaption, Text(100));
+    EXPECT_EQ(view.SplashStatus.last(), Text(110));
+    EXPECT_TRUE(view.Unloaded);
+    EXPECT_FALSE(clock.TimerRunning(ClockTimerId)); // nothing after the sound step ran
+    EXPECT_FALSE(view.SplashStatus.contains(Text(105)));
+}
+
+// --- the saved window rectangle --------------------------------------------------------------
+
+TEST_F(StartupTest, TheDefaultRectangleCentresTheDesignedWindow) {
+    ASSERT_TRUE(Start({"/DEFAULT"}));
+    const Settings& s = p().settings;
+    EXPECT_EQ(s.WindowWidth, view.Designed.width() * 15);
+    EXPECT_EQ(s.WindowHeight, view.Designed.height() * 15);
+    EXPECT_EQ(s.WindowLeft, (1024 * 15 - s.WindowWidth) / 2);
+    EXPECT_EQ(s.WindowTop, (768 * 15 - s.WindowHeight) / 2);
+}
+
+TEST_F(StartupTest, ASavedRectangleIsClampedToTheScreen) {
+    struct Case {
+        QRect saved, applied; // twips in, pixels out
+    } cases[] = {
+        {{1500, 1500, 6000, 6000}, {100, 100, 400, 400}},
+        {{3000, 0, 20000, 6000}, {0, 0, 1024, 400}},   // wider than the screen: full width at 0
+        {{15000, 0, 6000, 6000}, {624, 0, 400, 400}},  // off the right edge
+        {{-4500, -300, 6000, 6000}, {0, 0, 400, 400}}, // negative left and top become 0
+        {{0, 12000, 6000, 3000}, {0, 568, 400, 200}},  // off the bottom edge
+    };
+    for (const Case& c : cases) {
+        player = std::make_unique<Player>(clock, view);
+        Settings& s = p().settings;
+        s.WindowLeft = c.saved.x();
+        s.WindowTop = c.saved.y();
+        s.WindowWidth = c.saved.width();
+        s.WindowHeight = c.saved.height();
+        view.Placements.clear();
+        p().startupSequence.ApplySavedWindowRectangle();
+        ASSERT_FALSE(view.Placements.empty());
+        EXPECT_EQ(view.Placements.back(), c.applied) << c.saved.x() << "," << c.saved.width();
+        EXPECT_GT(s.WindowHeight, 0);
+    }
+}
+
+TEST_F(StartupTest, ResizesDuringThePlacementAreNotRecorded) {
+    // The layout records the normal window's rectangle only while the stored height is positive;
+    // the placement holds it negative until the last step.
+    Settings& s = p().settings;
+    s.WindowLeft = 1500;
+    s.WindowTop = 1500;
+    s.WindowWidth = 6000;
+    s.WindowHeight = 6000;
+    view.Shown = WindowShow::Normal;
+    std::vector<int> heightsSeen;
+    // Watch the stored height at every move and resize.
+    class Watch : public FakeView {
+    public:
+        Watch(Player*& p, std::vector<int>& seen) : player(p), heights(seen) {}
+        void MoveMainWindow(int l, int t) override {
+            heights.push_back(player->settings.WindowHeight);
+            FakeView::MoveMainWindow(l, t);
+        }
+        void ResizeMainWindow(int w, int h) override {
+            heights.push_back(player->settings.WindowHeight);
+            FakeView::ResizeMainWindow(w, h);
+        }
+        Player*& player;
+        std::vector<int>& heights;
+    };
+    Player* raw = nullptr;
+    Watch watch(raw, heightsSeen);
+    Player local(clock, watch);
+    raw = &local;
+    local.settings = s;
+    local.startupSequence.ApplySavedWindowRectangle();
+    ASSERT_EQ(heightsSeen.size(), 3u);
+    EXPECT_LT(heightsSeen[0], 0);
+    EXPECT_LT(heightsSeen[1], 0);
+    EXPECT_GT(heightsSeen[2], 0);
+}
