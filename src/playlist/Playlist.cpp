@@ -154,10 +154,20 @@ void Playlist::RemoveMarked(const std::vector<bool>& removed) {
         records_.resize(static_cast<size_t>(kept));
         texts_.resize(static_cast<size_t>(kept));
     }
+    // The surviving marks, as ranges of consecutive rows.
     QItemSelection keep;
-    for (int row : marked)
-        if (row < static_cast<int>(newIndex.size()) && newIndex[row] >= 0)
-            keep.select(index(newIndex[row]), index(newIndex[row]));
+    int first = -1, last = -1;
+    for (int row : marked) {
+        if (row >= static_cast<int>(newIndex.size()) || newIndex[row] < 0) continue;
+        const int now = newIndex[row];
+        if (first >= 0 && now == last + 1) {
+            last = now;
+            continue;
+        }
+        if (first >= 0) keep.select(index(first), index(last));
+        first = last = now;
+    }
+    if (first >= 0) keep.select(index(first), index(last));
     selection_.select(keep, QItemSelectionModel::Select);
     if (focus >= 0 && kept > 0) {
         // The focus stays on its row, or moves to the first row after it that survived.
