@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the player under Xvfb and reports: time until its window is mapped, CPU time used until it
+# Starts the player under Xvfb and reports: time until its first window (the splash) and its main
+# window are mapped (the main window follows the sound set-up's one-second settling wait), CPU time used until it
 # is idle, and resident memory once idle; with an empty playlist and with 32768 entries.
 #   bench/startup/startup.sh [path to velloria]     (default: build/bench/bin/velloria, a release build)
 set -euo pipefail
@@ -18,12 +19,15 @@ clk_tck="$(getconf CLK_TCK)"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 measure() { # label, playlist file or ""
-    local label="$1" list="$2" start mapped pid before after idle=0 rss
+    local label="$1" list="$2" start first mapped pid before after idle=0 rss
     rm -f "$work"/base.*
     start=$(date +%s%N)
     "$player" "/BASE=$work/base" /NOVERWARN ${list:+"$list"} >/dev/null 2>&1 &
     pid=$!
-    xdotool search --sync --onlyvisible --name "^Velloria" >/dev/null
+    # The first window is the splash; the main window carries the player's name.
+    timeout 60 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null || { echo "no window"; kill "$pid"; return; }
+    first=$(date +%s%N)
+    timeout 60 xdotool search --sync --onlyvisible --name "^Velloria" >/dev/null || { echo "no main window"; kill "$pid"; return; }
     mapped=$(date +%s%N)
     before=$(cpu_ticks "$pid")
     while ((idle < 5)); do
@@ -34,8 +38,8 @@ measure() { # label, playlist file or ""
     rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    printf '%-22s mapped after %5d ms   CPU until idle %5d ms   RSS %6.1f MB\n' "$label" \
-        $(((mapped - start) / 1000000)) $((before * 1000 / clk_tck)) "$(awk -v r="$rss" 'BEGIN { print r / 1024 }')"
+    printf '%-16s first window %4d ms   main window %5d ms   CPU until idle %5d ms   RSS %6.1f MB\n' "$label" \
+        $(((first - start) / 1000000)) $(((mapped - start) / 1000000)) $((before * 1000 / clk_tck)) "$(awk -v r="$rss" 'BEGIN { print r / 1024 }')"
 }
 
 # A playlist in the player's own format: 32768 entries in 400 folders (the files need not exist;

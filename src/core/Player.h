@@ -14,6 +14,7 @@
 #include "playback/SongControl.h"
 #include "playback/SoundSetup.h"
 #include "playback/VolumeControl.h"
+#include "playlist/AutoRefresh.h"
 #include "playlist/AutoRefreshDirs.h"
 #include "playlist/DirectoryScan.h"
 #include "playlist/FileMenu.h"
@@ -58,6 +59,7 @@ public:
     Startup startupSequence;
     SettingsFile settingsFile;
     PlaylistFile playlistFile;
+    AutoRefresh autoRefresher;
     FileMenu fileMenu;
     DirectoryScan directoryScan;
     PlaylistMenu playlistMenu;

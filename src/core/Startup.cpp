@@ -51,14 +51,15 @@ void Startup::ApplyFlatStyleAndMessageMode() {
 
 void Startup::ApplySavedWindowRectangle() {
     Settings& st = p_.settings;
-    if (st.WindowLeft + st.WindowTop + st.WindowWidth + st.WindowHeight <= 0) return;
+    // The values come from the settings file: sums are taken in 64 bits so that no value overflows.
+    if (qint64(st.WindowLeft) + st.WindowTop + st.WindowWidth + st.WindowHeight <= 0) return;
     const QSize screen = p_.view.ScreenPixels();
     const double tx = p_.view.TwipsPerPixelX(), ty = p_.view.TwipsPerPixelY();
     const int screenW = qRound(screen.width() * tx), screenH = qRound(screen.height() * ty);
     st.WindowWidth = std::min(st.WindowWidth, screenW);
     st.WindowHeight = std::min(st.WindowHeight, screenH);
-    if (st.WindowLeft + st.WindowWidth > screenW) st.WindowLeft = screenW - st.WindowWidth;
-    if (st.WindowTop + st.WindowHeight > screenH) st.WindowTop = screenH - st.WindowHeight;
+    if (qint64(st.WindowLeft) + st.WindowWidth > screenW) st.WindowLeft = screenW - st.WindowWidth;
+    if (qint64(st.WindowTop) + st.WindowHeight > screenH) st.WindowTop = screenH - st.WindowHeight;
     st.WindowLeft = std::max(st.WindowLeft, 0);
     st.WindowTop = std::max(st.WindowTop, 0);
     // While the window is moved and resized, a negative stored height keeps the resize handling

@@ -12,6 +12,10 @@ void SongControl::SeekStep(int) {}
 
 void SongControl::ApplyRepeatMode() {}
 
+void SongControl::AutoStart() {}
+
+void SongControl::ReadLate() {}
+
 QString SongControl::EntryFileName(const QString& record) {
     const QStringView path = QStringView(record).mid(2);
     return path.mid(path.lastIndexOf(u'/') + 1).toString();

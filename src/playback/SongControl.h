@@ -14,6 +14,10 @@ public:
     void StopSong(bool fade, bool forceFade);
     void SeekStep(int direction);
     void ApplyRepeatMode();
+    // Starts playback after a playlist change when automatic playback is armed (not built yet).
+    void AutoStart();
+    // Reads the current song's file information again and shows it (not built yet).
+    void ReadLate();
 
     // The file name of an entry record: its path after the last "/".
     static QString EntryFileName(const QString& record);

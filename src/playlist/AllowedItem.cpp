@@ -33,7 +33,8 @@ QStringView NameOf(QStringView path) {
 } // namespace
 
 int AllowedItem(const QString& path) {
-    if (!path.isEmpty() && QFileInfo(path).isDir()) return AdmitDirectory;
+    // A name with a NUL in it (from a damaged playlist) names no file.
+    if (!path.isEmpty() && !path.contains(QChar(0)) && QFileInfo(path).isDir()) return AdmitDirectory;
     const Extension* e = Find(NameOf(path));
     return e ? e->kind : NotAdmitted;
 }

@@ -278,3 +278,7 @@ void FileMenu::ListPlaylists() {
         w.SetMenuVisible(menu, i + 2, true);
     }
 }
+
+int FileMenu::AllowedItem(const QString& path) {
+    return ::AllowedItem(path);
+}

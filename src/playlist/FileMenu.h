@@ -30,6 +30,10 @@ public:
     void SavePlaylistAs();
     void ClearPlaylist();
 
+    // Kind code of a path (the admission test AllowedItem): 1 an existing directory; otherwise by
+    // extension 2 module, 3 stream, 4 CD track, 255 playlist, 0 not admitted.
+    static int AllowedItem(const QString& path);
+
     QString LastDir;           // folder of the last "Add file(s)" choice
     QStringList PlaylistNames; // playlists of the application folder, in menu order
     static constexpr int MaxPlaylistNames = 64;

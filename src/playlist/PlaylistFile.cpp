@@ -1,11 +1,114 @@
 #include "playlist/PlaylistFile.h"
 
+#include "core/AtomicFile.h"
 #include "core/Player.h"
+#include "core/TextFileReader.h"
+#include "core/TextTable.h"
+#include "playlist/PlaylistReader.h"
+#include "playlist/PlaylistWriter.h"
+#include "velloria/SoundLibrary.h"
 
-bool PlaylistFile::LoadPlaylist(const QString&, bool, bool) {
-    return false;
+#include <QFile>
+#include <sys/stat.h>
+
+namespace {
+
+// "D:" or "D:/Track07.cda" on a drive letter: the drive's upper-case letter, else a null character.
+QChar CdDriveOf(const QString& path) {
+    if (path.size() < 2 || path[1] != u':' || !path[0].isLetter() || path[0].unicode() > 0x7F) return {};
+    if (path.size() > 2 && path[2] != u'/') return {};
+    return path[0].toUpper();
 }
 
-bool PlaylistFile::SavePlaylist(const QString&) {
+} // namespace
+
+bool PlaylistFile::FileExists(const QString& path, CdTrackCounts* cache) const {
+    if (path.isEmpty()) return false;
+    const QChar drive = CdDriveOf(path);
+    if (!drive.isNull() && p_.startup.CdDrives.contains(drive)) {
+        // A CD drive is a folder of "TrackNN.cda" files, one per track of the disc in it.
+        const QStringView rest = QStringView(path).mid(3);
+        if (rest.isEmpty()) return true;
+        if (!rest.startsWith(u"Track", Qt::CaseInsensitive) || rest.contains(u'/')) return false;
+        const qsizetype dot = rest.indexOf(u'.');
+        bool ok = false;
+        const int track = rest.mid(5, dot < 0 ? -1 : dot - 5).toInt(&ok);
+        if (!ok || track < 1 || !rest.endsWith(u".cda", Qt::CaseInsensitive)) return false;
+        const int slot = drive.unicode() - u'A';
+        int tracks = cache ? (*cache)[slot] : -1;
+        if (tracks < 0) {
+            auto* engine = p_.sound.Library();
+            tracks = engine ? engine->FSOUND_CD_GetNumTracks(static_cast<char>(drive.unicode())) : 0;
+            if (cache) (*cache)[slot] = tracks;
+        }
+        return track <= tracks;
+    }
+    if (path.contains(QChar(0))) return false; // no file name holds a NUL
+    struct stat attributes;
+    return ::stat(QFile::encodeName(path).constData(), &attributes) == 0;
+}
+
+bool PlaylistFile::LoadPlaylist(const QString& path, bool showProgress, bool append) {
+    if (path.isEmpty() || p_.guards.Working || p_.autoRefresh.AutoRefreshSetupOpen) return false;
+    p_.guards.EndWatch = false;
+    QString file = path;
+    if (file.size() > 1 && file.startsWith(u'"') && file.endsWith(u'"')) file = file.mid(1, file.size() - 2);
+
+    Playlist& list = p_.playlist;
+    bool result = false;
+    QString lastSongPath;
+    {
+        // Nothing is cleared before the first line was read: a file that cannot be read leaves the
+        // playlist as it was.
+        TextFileReader reader(file);
+        QString firstLine;
+        if (!reader.IsEmpty() && reader.ReadLine(firstLine)) {
+            Playlist::BulkChange bulk(list);
+            if (!append) {
+                PlaylistFileName = file;
+                p_.autoRefresh.Clear();
+                list.Clear();
+            }
+            PlaylistReader lines(p_, append);
+            result = firstLine == QLatin1String(Header) ? lines.ReadDialect(reader)
+                                                        : lines.ReadPlainM3u(firstLine, reader);
+            lastSongPath = lines.LastSongPath;
+        }
+    }
+
+    if (showProgress) p_.view.SetSplashStatus(Text(106));
+    p_.autoRefresher.ShowAutoRefreshItems();
+    p_.autoRefresher.xAutoRefreshNow(true, true, true);
+    {
+        Playlist::BulkChange bulk(list);
+        list.PruneHeaders(true, 0);
+    }
+
+    // The last song: its stored path wins over its stored number; without either the next song is
+    // the first of the list.
+    const QString& wanted = lastSongPath.isEmpty() ? p_.play.SongPath : lastSongPath;
+    const int found = wanted.isEmpty() ? 0 : list.FindEntry(lastSongPath, p_.play.SongPath);
+    if (list.EntryCount() > 0 && (list.CurrentEntry == 0 || list.CurrentEntry >= list.EntryCount()))
+        list.CurrentEntry = list.EntryCount() - 1;
+    if (list.EntryCount() == 0) list.CurrentEntry = 0;
+    if (found != 0) list.CurrentEntry = found;
+    if (list.CurrentEntry > 0 && list.CurrentEntry < list.EntryCount())
+        list.SelectEntry(list.CurrentEntry, false);
+
+    p_.guards.EndWatch = true;
+    p_.songControl.AutoStart();
+    return result;
+}
+
+bool PlaylistFile::SavePlaylist(const QString& path) {
+    const QString target = path.isEmpty() ? PlaylistFileName : path;
+    if (target.isEmpty()) {
+        PlaylistFileName.clear();
+        return true;
+    }
+    TextFileWriter out;
+    WritePlaylistText(out, p_);
+    if (!out.Save(target)) return false;
+    PlaylistFileName = target;
     return true;
 }

@@ -9,7 +9,7 @@ void PlaylistMenu::mPMenu_Click(int index) {
     case 0:
     case 1:
     case 2:
-        p_.songOrder.PlayItem(index, false);
+        p_.songOrder.PlayChosenEntry(static_cast<ChosenPlay>(index), false);
         break;
     case 4:
         FindCurrent();

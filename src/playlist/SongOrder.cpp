@@ -24,4 +24,6 @@ int SongOrder::RandomEntry() {
 
 void SongOrder::AutoStart() {}
 
-void SongOrder::PlayItem(int, bool) {}
+void SongOrder::PlayChosenEntry(ChosenPlay, bool) {}
+
+void SongOrder::PlaylistDoubleClick() {}

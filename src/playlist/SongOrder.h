@@ -4,6 +4,13 @@
 
 class Player;
 
+// What playing the focus row of the playlist does (PlaylistDoubleClick, play-item commands).
+enum class ChosenPlay : int {
+    Skip = 0,     // play it now
+    EndSong = 1,  // end the current song, then play it
+    PlayNext = 2, // queue it
+};
+
 class SongOrder {
 public:
     explicit SongOrder(Player& player) : p_(player) {}
@@ -13,9 +20,10 @@ public:
     int StepEntry(int direction, bool noPlay, bool fadeOut, bool fromSelection, bool crossfade);
     int RandomEntry();
     void AutoStart();
-    // Plays the focus row of the playlist: 0 skip (now), 1 end song (then play it), 2 play next
-    // (queue it) — the playlist menu items and, by PlaylistDoubleClick, a double click or Enter.
-    void PlayItem(int variant, bool byDoubleClick);
+    // Plays the focus row of the playlist the chosen way (menu items, or a double click / Enter).
+    void PlayChosenEntry(ChosenPlay how, bool byDoubleClick);
+    // A double click or Enter on a playlist row: the way PlaylistDoubleClick says.
+    void PlaylistDoubleClick();
 
 private:
     Player& p_;

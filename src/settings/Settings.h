@@ -45,9 +45,3 @@ struct Settings {
     int& SkipTrackers() { return SkipLimits[2]; }
     int& SkipCDAudio() { return SkipLimits[3]; }
 };
-
-// Values read at start-up that act only later.
-struct StartupSettings {
-    bool FailSaveSeen = false;
-    bool SpectrumAtStart = true;
-};

@@ -2,15 +2,6 @@
 
 #include "core/Player.h"
 
-#include <cmath>
-
-namespace {
-// Volume of a percentage item: round(tenths × 25.5), halves to the even neighbour.
-int VolumeOfTenths(int tenths) {
-    return static_cast<int>(std::nearbyint(tenths * 25.5));
-}
-} // namespace
-
 bool MenuCommands::Guarded() const {
     return p_.guards.Busy || p_.guards.Working;
 }
@@ -76,20 +67,7 @@ void MenuCommands::mCMenu_Click(int index) {
 }
 
 void MenuCommands::mCVolume_Click(int index) {
-    if (p_.guards.Busy) return;
-    int volume = p_.settings.Volume;
-    if (index == 0)
-        volume = std::min(volume + 10, 255);
-    else if (index == 1)
-        volume = std::max(volume - 10, 0);
-    else if (index == 3)
-        volume = 0;
-    else if (index >= 4 && index <= 13)
-        volume = VolumeOfTenths(index - 3);
-    else
-        return;
-    p_.volume.SetVolume(volume, true);
-    p_.volume.VolumeBarTicks = 5;
+    p_.volume.VolumeMenuClick(index);
 }
 
 // --- Options ----------------------------------------------------------------------------------------
@@ -162,6 +140,7 @@ void MenuCommands::ToggleFileInfos() {
     Settings& st = p_.settings;
     st.GetFileInfos = !st.GetFileInfos;
     p_.window.SetMenuChecked(QStringLiteral("mOMenu"), 2, st.GetFileInfos);
+    if (st.GetFileInfos) p_.songControl.ReadLate();
     p_.window.SetPanelHeight(st.GetFileInfos ? 92 : 54);
     p_.layout.Form_Resize();
 }
@@ -229,9 +208,7 @@ void MenuCommands::mIMenu_Click(int index) {
 }
 
 void MenuCommands::mIVolume_Click(int index) {
-    if (p_.guards.Busy || index < 0 || index > 10) return;
-    p_.volume.SetVolume(VolumeOfTenths(index), true);
-    if (!p_.startup.InTray) p_.volume.VolumeBarTicks = 5;
+    p_.volume.TrayVolumeClick(index);
 }
 
 void MenuCommands::mIOptions_Click(int index) {

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 frmInfo::frmInfo(QWidget* parent) : QDialog(parent) {
-    setWindowTitle(Text(0));
+    setWindowTitle(QStringLiteral(" ")); // the splash has no caption of its own
     auto* layout = new QVBoxLayout(this);
     for (int i = 0; i < 5; ++i) {
         lLabel[i] = new QLabel(this);

@@ -86,8 +86,7 @@ frmPlayer::frmPlayer(Clock& clock, frmInfo& splash)
     connect(&player_->window, &WindowState::windowChanged, this, &frmPlayer::MirrorWindow);
     connect(&player_->playlist, &Playlist::ensureVisible, this,
             [this](int row) { lPlayList->scrollTo(player_->playlist.index(row)); });
-    connect(lPlayList, &QListView::doubleClicked, this,
-            [this] { player_->songOrder.PlayItem(player_->settings.PlaylistDoubleClick, true); });
+    connect(lPlayList, &QListView::doubleClicked, this, [this] { player_->songOrder.PlaylistDoubleClick(); });
     for (const auto& [key, widget] : controls_)
         MirrorControl(key.control, key.index);
     MirrorWindow();

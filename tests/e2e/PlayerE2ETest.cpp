@@ -13,7 +13,7 @@
 
 namespace {
 
-QString Run(const QString& program, const QStringList& arguments) {
+QString Exec(const QString& program, const QStringList& arguments) {
     QProcess process;
     process.start(program, arguments);
     if (!process.waitForFinished(15000)) {
@@ -34,15 +34,15 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
 }
 
 QStringList VisibleWindows(const QString& name) {
-    return Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", name}).split(u'\n', Qt::SkipEmptyParts);
+    return Exec(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", name}).split(u'\n', Qt::SkipEmptyParts);
 }
 
 QString WindowName(const QString& id) {
-    return Run(QStringLiteral("xdotool"), {"getwindowname", id});
+    return Exec(QStringLiteral("xdotool"), {"getwindowname", id});
 }
 
 QRect WindowGeometry(const QString& id) {
-    const QString shell = Run(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", id});
+    const QString shell = Exec(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", id});
     auto value = [&](const char* key) {
         const QRegularExpression re(QStringLiteral("%1=(-?\\d+)").arg(QLatin1String(key)));
         return re.match(shell).captured(1).toInt();
@@ -58,7 +58,7 @@ QString MainWindow() {
 }
 
 void Tone(const QString& path, int hertz) {
-    Run(QStringLiteral("sox"), {"-n", "-r", "44100", "-c", "2", path, "synth", "8", "sine", QString::number(hertz), "vol",
+    Exec(QStringLiteral("sox"), {"-n", "-r", "44100", "-c", "2", path, "synth", "8", "sine", QString::number(hertz), "vol",
                                 "0.3"});
 }
 
@@ -101,16 +101,16 @@ TEST_F(PlayerE2ETest, AddAFolderPlayASongByDoubleClickAndKeepAScreenshot) {
     if (main.isEmpty()) GTEST_SKIP() << "the player shows the failure window: the sound engine cannot be loaded";
 
     // "Add directory..." by its key, the folder typed into the dialog.
-    Run("xdotool", {"windowfocus", "--sync", main});
-    Run("xdotool", {"key", "ctrl+Insert"});
+    Exec("xdotool", {"windowfocus", "--sync", main});
+    Exec("xdotool", {"key", "ctrl+Insert"});
     QString dialog;
     ASSERT_TRUE(WaitFor([&] { return !(dialog = VisibleWindows("^Add directory\\.\\.\\.$").value(0)).isEmpty(); }, 15000));
-    Run("xdotool", {"windowfocus", "--sync", dialog});
-    Run("xdotool", {"type", "--delay", "15", music});
+    Exec("xdotool", {"windowfocus", "--sync", dialog});
+    Exec("xdotool", {"type", "--delay", "15", music});
     // The first Return may only take the completer's suggestion; the dialog closes on the next.
     for (int i = 0; i < 3 && !VisibleWindows("^Add directory\\.\\.\\.$").isEmpty(); ++i) {
         QThread::msleep(600);
-        Run("xdotool", {"key", "Return"});
+        Exec("xdotool", {"key", "Return"});
         QThread::msleep(600);
     }
     ASSERT_TRUE(VisibleWindows("^Add directory\\.\\.\\.$").isEmpty()) << "the folder dialog stays open";
@@ -123,7 +123,7 @@ TEST_F(PlayerE2ETest, AddAFolderPlayASongByDoubleClickAndKeepAScreenshot) {
     const int listTop = menuBar + 32 + 2;
     bool playing = false;
     for (int y = 65; y >= 20 && !playing; y -= 3) {
-        Run("xdotool", {"mousemove", "--window", main, "60", QString::number(listTop + y), "click", "--repeat", "2",
+        Exec("xdotool", {"mousemove", "--window", main, "60", QString::number(listTop + y), "click", "--repeat", "2",
                         "--delay", "60", "1"});
         playing = WaitFor([&] { return WindowName(main) == "two.wav"; }, 700);
     }
@@ -135,7 +135,7 @@ TEST_F(PlayerE2ETest, AddAFolderPlayASongByDoubleClickAndKeepAScreenshot) {
     QDir().mkpath(artefacts);
     const QString shot = artefacts + "/e2e-playing.png";
     QFile::remove(shot);
-    Run("import", {"-window", "root", shot});
+    Exec("import", {"-window", "root", shot});
     EXPECT_TRUE(QFile::exists(shot));
     EXPECT_EQ(WindowName(main), "two.wav");
 }

@@ -35,7 +35,11 @@ constexpr int SpectrumBands = 512;
 // The engine's clock. By default the engine follows real time. Tests replace it with a manual
 // clock: then the real-time outputs (null, WAV writer) render only when AdvanceClock is called,
 // exactly as many milliseconds as asked, on the calling thread, so that a run is the same every
-// time and the written audio can be checked sample by sample.
+// time and the written audio can be checked sample by sample. (With the manual clock the device
+// outputs, ALSA and PulseAudio, give way to the null output.)
+//
+// Positions are those of the sound being heard: what the output still holds is not counted yet.
+// A MIDI song counts its orders as slices of 10 seconds (the last one may be shorter).
 class SoundLibrary {
 public:
     virtual ~SoundLibrary() = default;
@@ -46,6 +50,8 @@ public:
     virtual bool FSOUND_SetHWND(std::uintptr_t window) = 0; // kept for the call order; no effect
     virtual bool FSOUND_SetDriver(int driver) = 0;
     virtual bool FSOUND_SetBufferSize(int milliseconds) = 0;
+    // False when the output asked for cannot be used: the engine then runs on without sound, in
+    // real time like the null output (autodetection falls back to the null output and succeeds).
     virtual bool FSOUND_Init(int mixRate, int maxChannels, int flags) = 0;
     virtual void FSOUND_Close() = 0;
     virtual int FSOUND_GetNumDrivers() = 0;
@@ -82,7 +88,7 @@ public:
     // --- audio CD (drive = drive letter 'D', 'E', ...) ---------------------------------------
     virtual bool FSOUND_CD_Play(char drive, int track) = 0;
     virtual bool FSOUND_CD_SetPlayMode(char drive, int mode) = 0;
-    virtual int FSOUND_CD_GetNumTracks(char drive) = 0; // 0 when no disc
+    virtual int FSOUND_CD_GetNumTracks(char drive) = 0; // 0 when no disc, or no audio on it
     virtual int FSOUND_CD_GetTrackLength(char drive, int track) = 0;
     virtual int FSOUND_CD_GetTrackTime(char drive) = 0;
     virtual bool FSOUND_CD_SetTrackTime(char drive, int milliseconds) = 0;

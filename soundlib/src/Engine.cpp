@@ -1,0 +1,175 @@
+#include "Engine.h"
+
+#include "outputs/AlsaOutput.h"
+#include "outputs/PacedOutput.h"
+#include "outputs/PulseOutput.h"
+#include "outputs/WavFileSink.h"
+
+#include <algorithm>
+
+namespace velloria::sound {
+
+Engine::Engine() = default;
+
+Engine::~Engine() {
+    FSOUND_Close();
+}
+
+bool Engine::FSOUND_SetOutput(int outputType) {
+    if (outputType < OutputAutodetect || outputType > OutputWavWriter) return false;
+    outputType_ = outputType;
+    return true;
+}
+
+bool Engine::FSOUND_SetDriver(int driver) {
+    if (driver < 0) return false;
+    driver_ = driver;
+    return true;
+}
+
+bool Engine::FSOUND_SetBufferSize(int milliseconds) {
+    if (milliseconds < 10 || milliseconds > 2000) return false;
+    bufferMs_ = milliseconds;
+    return true;
+}
+
+std::vector<OutputDevice> Engine::devicesOf(int type) {
+    switch (type) {
+    case OutputPulseAudio:
+        return PulseOutput::devices();
+    case OutputAlsa:
+        return AlsaOutput::devices();
+    case OutputWavWriter:
+        return {{"WAV file writer", ""}};
+    default:
+        return {{"Null output", ""}};
+    }
+}
+
+int Engine::autodetectedOutput() {
+    // A PulseAudio server that answers wins; then ALSA's default device; else no sound.
+    if (!PulseOutput::devices().empty()) return OutputPulseAudio;
+    Mixer probeMixer(44100);
+    AlsaOutput probe("");
+    if (probe.start(probeMixer, 100)) {
+        probe.stop();
+        return OutputAlsa;
+    }
+    return OutputNull;
+}
+
+int Engine::FSOUND_GetNumDrivers() {
+    const int type = ready() ? outputInUse_ : outputType_;
+    if (listedOutput_ != type) {
+        devices_ = devicesOf(type == OutputAutodetect ? autodetectedOutput() : type);
+        listedOutput_ = type;
+    }
+    return static_cast<int>(devices_.size());
+}
+
+const char* Engine::FSOUND_GetDriverName(int driver) {
+    if (driver < 0 || driver >= FSOUND_GetNumDrivers()) return nullptr;
+    return devices_[static_cast<std::size_t>(driver)].name.c_str();
+}
+
+std::unique_ptr<AudioOutput> Engine::makeOutput(int type, const std::string& device) {
+    switch (type) {
+    case OutputPulseAudio:
+        return std::make_unique<PulseOutput>(device);
+    case OutputAlsa:
+        return std::make_unique<AlsaOutput>(device);
+    case OutputWavWriter:
+        return std::make_unique<PacedOutput>(std::make_unique<WavFileSink>(wavPath_), manualClock_);
+    default:
+        return std::make_unique<PacedOutput>(std::make_unique<NullSink>(), manualClock_);
+    }
+}
+
+bool Engine::FSOUND_Init(int mixRate, int maxChannels, int) {
+    FSOUND_Close();
+    if (mixRate < 4000 || mixRate > 192000) return false;
+    mixRate_ = mixRate;
+    maxChannels_ = std::clamp(maxChannels, 2, 1024);
+    channelStreams_.assign(static_cast<std::size_t>(maxChannels_), 0);
+    mixer_ = std::make_unique<Mixer>(mixRate);
+    manualMs_ = manualFrames_ = 0;
+
+    int type = outputType_;
+    // The manual clock drives only the outputs without a device.
+    if (manualClock_ && (type == OutputAlsa || type == OutputPulseAudio)) type = OutputNull;
+    if (type == OutputAutodetect) type = manualClock_ ? OutputNull : autodetectedOutput();
+    std::string device;
+    if (type == OutputAlsa || type == OutputPulseAudio) {
+        const auto devices = devicesOf(type);
+        if (driver_ > 0 && static_cast<std::size_t>(driver_) < devices.size())
+            device = devices[static_cast<std::size_t>(driver_)].id;
+    }
+    bool started = false;
+    output_ = makeOutput(type, device);
+    if (output_->start(*mixer_, bufferMs_)) {
+        started = true;
+        outputInUse_ = type;
+    } else {
+        // No sound, but songs go on in real time as with the null output.
+        output_ = makeOutput(OutputNull, "");
+        output_->start(*mixer_, bufferMs_);
+        outputInUse_ = OutputNull;
+    }
+    paced_ = dynamic_cast<PacedOutput*>(output_.get());
+    return started || outputType_ == OutputAutodetect;
+}
+
+void Engine::FSOUND_Close() {
+    if (!ready()) return;
+    for (auto& [drive, playback] : cdPlaybacks_)
+        stopCd(playback);
+    while (!streams_.empty())
+        FSOUND_Stream_Close(streams_.begin()->first);
+    while (!songs_.empty())
+        FMUSIC_FreeSong(songs_.begin()->first);
+    output_->stop();
+    output_.reset();
+    paced_ = nullptr;
+    mixer_.reset();
+    outputInUse_ = OutputNull;
+}
+
+int Engine::FSOUND_GetOutput() {
+    return ready() ? outputInUse_ : outputType_;
+}
+
+void Engine::AdvanceClock(int milliseconds) {
+    if (!manualClock_ || !paced_ || milliseconds <= 0) return;
+    manualMs_ += milliseconds;
+    const std::int64_t due = manualMs_ * mixRate_ / 1000;
+    paced_->advance(due - manualFrames_);
+    manualFrames_ = due;
+}
+
+bool Engine::FSOUND_DSP_SetActive(int unit, bool active) {
+    if (unit != FftUnit || !ready()) return false;
+    mixer_->spectrum.setActive(active);
+    return true;
+}
+
+const float* Engine::FSOUND_DSP_GetSpectrum() {
+    static const float silence[SpectrumBands] = {};
+    if (!ready()) return silence;
+    return mixer_->spectrum.compute();
+}
+
+void Engine::play(Voice& voice) {
+    if (!manualClock_) voice.startDecoding();
+    mixer_->attach(&voice);
+}
+
+void Engine::silence(Voice& voice) {
+    mixer_->detach(&voice);
+    voice.stopDecoding();
+}
+
+int Engine::frameToMs(std::int64_t frame) const {
+    return static_cast<int>(std::min<std::int64_t>((frame * 1000 + mixRate_ / 2) / mixRate_, 0x7FFFFFFF));
+}
+
+} // namespace velloria::sound

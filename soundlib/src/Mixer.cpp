@@ -1,0 +1,54 @@
+#include "Mixer.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace velloria::sound {
+
+bool Mixer::attach(Voice* voice) {
+    if (attached(voice)) return true;
+    for (auto& slot : slots_) {
+        Voice* expected = nullptr;
+        if (slot.compare_exchange_strong(expected, voice)) return true;
+    }
+    return false;
+}
+
+void Mixer::detach(Voice* voice) {
+    bool found = false;
+    for (auto& slot : slots_) {
+        Voice* expected = voice;
+        if (slot.compare_exchange_strong(expected, nullptr)) found = true;
+    }
+    if (!found) return;
+    // A pass that started before the slot was cleared may still be using the voice.
+    const auto passes = passes_.load();
+    while (inPass_.load() && passes_.load() == passes)
+        std::this_thread::yield();
+}
+
+bool Mixer::attached(const Voice* voice) const {
+    return std::any_of(slots_.begin(), slots_.end(),
+                       [voice](const auto& slot) { return slot.load() == voice; });
+}
+
+void Mixer::fillVoicesNow() {
+    for (auto& slot : slots_)
+        if (Voice* voice = slot.load()) voice->fillNow();
+}
+
+void Mixer::render(float* out, int frames) {
+    inPass_.store(true);
+    std::fill(out, out + 2 * frames, 0.0f);
+    const auto outputFrame = mixed_.load(std::memory_order_relaxed);
+    for (auto& slot : slots_)
+        if (Voice* voice = slot.load()) voice->mixInto(out, frames, outputFrame);
+    for (int i = 0; i < 2 * frames; ++i)
+        out[i] = std::clamp(out[i], -1.0f, 1.0f);
+    spectrum.feed(out, frames);
+    mixed_.store(outputFrame + frames, std::memory_order_release);
+    passes_.fetch_add(1);
+    inPass_.store(false);
+}
+
+} // namespace velloria::sound

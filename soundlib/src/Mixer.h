@@ -1,0 +1,53 @@
+// Adds the voices together into the output mix. render() runs on the audio thread (or, with the
+// manual clock, on the calling thread) and never locks or waits; attaching and detaching voices
+// is done by the UI thread, which waits for a running mix pass to finish before a detached voice
+// may go away.
+#pragma once
+
+#include "SpectrumTap.h"
+#include "Voice.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+
+namespace velloria::sound {
+
+class Mixer {
+public:
+    static constexpr int MaxVoices = 32;
+
+    explicit Mixer(int mixRate) : mixRate_(mixRate) {}
+
+    int mixRate() const { return mixRate_; }
+
+    // --- UI thread ---
+    bool attach(Voice* voice);
+    void detach(Voice* voice);
+    bool attached(const Voice* voice) const;
+    // The manual clock decodes on the calling thread before each mix pass.
+    void fillVoicesNow();
+
+    // --- audio thread ---
+    // Writes `frames` interleaved stereo frames of the mix into out, clipped to -1..1.
+    void render(float* out, int frames);
+    // Frames the output holds that have been mixed but not yet heard.
+    void setLatencyFrames(std::int64_t frames) { latency_.store(frames, std::memory_order_relaxed); }
+
+    // --- any thread ---
+    std::int64_t mixedFrames() const { return mixed_.load(std::memory_order_acquire); }
+    std::int64_t latencyFrames() const { return latency_.load(std::memory_order_relaxed); }
+    HeardPosition heard(const Voice& voice) const { return voice.heard(mixedFrames(), latencyFrames()); }
+
+    SpectrumTap spectrum;
+
+private:
+    int mixRate_;
+    std::array<std::atomic<Voice*>, MaxVoices> slots_{};
+    std::atomic<bool> inPass_{false};
+    std::atomic<std::uint64_t> passes_{0};
+    std::atomic<std::int64_t> mixed_{0};
+    std::atomic<std::int64_t> latency_{0};
+};
+
+} // namespace velloria::sound

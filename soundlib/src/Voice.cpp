@@ -1,0 +1,205 @@
+#include "Voice.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace velloria::sound {
+
+Voice::Voice(std::unique_ptr<AudioSource> source, int ringBlocks)
+    : source_(std::move(source)), ring_(ringBlocks) {}
+
+Voice::~Voice() {
+    stopDecoding();
+}
+
+void Voice::post(Request change, bool reposition, HeardPosition shown) {
+    {
+        std::lock_guard lock(requestMutex_);
+        if (change) requests_.push_back(std::move(change));
+        if (reposition) {
+            shown_ = shown;
+            requestEpoch_ = epoch_.load(std::memory_order_relaxed) + 1;
+            epoch_.store(requestEpoch_, std::memory_order_release);
+        }
+    }
+    std::lock_guard lock(wakeMutex_);
+    wake_.notify_one();
+}
+
+void Voice::startDecoding(int prefillBlocks) {
+    if (decodeThread_.joinable()) return;
+    dropStale();
+    applyRequests();
+    for (int i = 0; i < prefillBlocks && renderBlock(); ++i) {}
+    {
+        std::lock_guard lock(wakeMutex_);
+        stopDecoding_ = false;
+    }
+    decodeThread_ = std::thread([this] { decodeLoop(); });
+}
+
+void Voice::stopDecoding() {
+    if (!decodeThread_.joinable()) return;
+    {
+        std::lock_guard lock(wakeMutex_);
+        stopDecoding_ = true;
+        wake_.notify_one();
+    }
+    decodeThread_.join();
+}
+
+void Voice::decodeLoop() {
+    for (;;) {
+        {
+            std::lock_guard lock(wakeMutex_);
+            if (stopDecoding_) return;
+        }
+        applyRequests();
+        if (renderBlock()) continue;
+        // The ring is full or the song is over: look again soon. The mixer drains at most a few
+        // blocks per 10 ms; requests wake the thread at once.
+        std::unique_lock lock(wakeMutex_);
+        if (stopDecoding_) return;
+        wake_.wait_for(lock, std::chrono::milliseconds(10));
+    }
+}
+
+void Voice::applyRequests() {
+    std::vector<Request> pending;
+    {
+        std::lock_guard lock(requestMutex_);
+        pending.swap(requests_);
+        if (decodeEpoch_ != requestEpoch_) {
+            decodeEpoch_ = requestEpoch_;
+            decodeEnded_ = false;
+            decodedToEnd_ = false;
+        }
+    }
+    for (auto& change : pending)
+        change(*source_);
+}
+
+bool Voice::renderBlock() {
+    if (decodeEnded_) return false;
+    AudioBlock* block = ring_.writable();
+    if (!block) return false;
+    RenderInfo info;
+    block->frames = source_->render(block->samples, BlockFrames, info);
+    block->epoch = decodeEpoch_;
+    block->startFrame = info.startFrame;
+    block->tag = info.tag;
+    block->end = info.end;
+    decodeEnded_ = info.end;
+    ring_.commit();
+    if (info.end) decodedToEnd_ = true;
+    return true;
+}
+
+void Voice::fillNow() {
+    dropStale();
+    applyRequests();
+    while (renderBlock()) {}
+}
+
+void Voice::dropStale() {
+    const auto epoch = epoch_.load(std::memory_order_acquire);
+    while (AudioBlock* block = ring_.front()) {
+        if (block->epoch == epoch) break;
+        ring_.pop();
+        readOffset_ = 0;
+        endPublished_ = false;
+    }
+}
+
+void Voice::publish(std::int64_t from, std::int64_t frame, int tag, std::int64_t outputFrame, bool finished,
+                    std::uint32_t epoch) {
+    heardSeq_.fetch_add(1, std::memory_order_acq_rel); // odd: writing
+    if (heardEpoch_.load(std::memory_order_relaxed) != epoch) {
+        heardEpochStart_.store(from, std::memory_order_relaxed);
+        heardEpoch_.store(epoch, std::memory_order_relaxed);
+    }
+    heardFrame_.store(frame, std::memory_order_relaxed);
+    heardTag_.store(tag, std::memory_order_relaxed);
+    heardOutputFrame_.store(outputFrame, std::memory_order_relaxed);
+    heardFinished_.store(finished, std::memory_order_relaxed);
+    heardSeq_.fetch_add(1, std::memory_order_release);
+}
+
+void Voice::mixInto(float* out, int frames, std::int64_t outputFrame) {
+    dropStale();
+    if (paused.load(std::memory_order_relaxed)) {
+        lastGain_ = -1;
+        return;
+    }
+    const auto epoch = epoch_.load(std::memory_order_acquire);
+    const float gain = std::clamp(volume.load(std::memory_order_relaxed), 0, 255) / 255.0f;
+    // A change of volume glides over one mix period instead of clicking.
+    float startGain = lastGain_ < 0 ? gain : lastGain_;
+    lastGain_ = gain;
+    int done = 0;
+    while (done < frames) {
+        AudioBlock* block = ring_.front();
+        if (!block || block->epoch != epoch) break;
+        if (readOffset_ >= block->frames) {
+            if (!block->end) {
+                ring_.pop();
+                readOffset_ = 0;
+                continue;
+            }
+            // The end block stays in the ring: the song stays finished and nothing more plays.
+            if (!endPublished_) {
+                publish(block->startFrame + block->frames, block->startFrame + block->frames, block->tag,
+                        outputFrame + done, true, epoch);
+                endPublished_ = true;
+            }
+            break;
+        }
+        const int n = std::min(frames - done, block->frames - readOffset_);
+        const float* in = block->samples + 2 * readOffset_;
+        for (int i = 0; i < n; ++i) {
+            const float g = startGain + (gain - startGain) * static_cast<float>(done + i) / frames;
+            out[2 * (done + i)] += in[2 * i] * g;
+            out[2 * (done + i) + 1] += in[2 * i + 1] * g;
+        }
+        const auto from = block->startFrame + readOffset_;
+        done += n;
+        readOffset_ += n;
+        const bool finished = block->end && readOffset_ >= block->frames;
+        publish(from, block->startFrame + readOffset_, block->tag, outputFrame + done, finished, epoch);
+        endPublished_ = finished;
+        if (finished) break;
+    }
+}
+
+HeardPosition Voice::heard(std::int64_t mixedFrames, std::int64_t latencyFrames) const {
+    HeardPosition shownNow;
+    {
+        std::lock_guard lock(requestMutex_);
+        shownNow = shown_;
+    }
+    const auto epoch = epoch_.load(std::memory_order_acquire);
+    for (;;) {
+        const auto seq = heardSeq_.load(std::memory_order_acquire);
+        if (seq & 1) {
+            std::this_thread::yield();
+            continue;
+        }
+        HeardPosition now;
+        const auto heardEpoch = heardEpoch_.load(std::memory_order_relaxed);
+        const auto frame = heardFrame_.load(std::memory_order_relaxed);
+        const auto epochStart = heardEpochStart_.load(std::memory_order_relaxed);
+        const auto outputFrame = heardOutputFrame_.load(std::memory_order_relaxed);
+        now.tag = heardTag_.load(std::memory_order_relaxed);
+        now.finished = heardFinished_.load(std::memory_order_relaxed);
+        if (heardSeq_.load(std::memory_order_acquire) != seq) continue;
+        if (heardEpoch != epoch) return shownNow;
+        // The last consumed frame left the mixer at outputFrame; the device plays the frame mixed
+        // `latency` frames ago.
+        const auto notYetPlayed = std::max<std::int64_t>(0, outputFrame - (mixedFrames - latencyFrames));
+        now.frame = std::max(epochStart, frame - notYetPlayed);
+        now.finished = now.finished && notYetPlayed == 0;
+        return now;
+    }
+}
+
+} // namespace velloria::sound

@@ -1,0 +1,28 @@
+// Where the mix goes. A started output pulls mix periods from the mixer on its own audio thread
+// (real-time clock); the null output and the WAV writer can also be driven by the manual clock.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velloria::sound {
+
+class Mixer;
+
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+    // Opens the device and starts playing the mix. False when the device cannot be used; then
+    // nothing runs and stop() does nothing.
+    virtual bool start(Mixer& mixer, int bufferMs) = 0;
+    virtual void stop() = 0;
+};
+
+// The devices an output offers, the default first. Names are shown to the user; ids go back to
+// the output (an empty id means the output's default device).
+struct OutputDevice {
+    std::string name;
+    std::string id;
+};
+
+} // namespace velloria::sound

@@ -1,0 +1,75 @@
+#include "PacedOutput.h"
+
+#include "../Mixer.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace velloria::sound {
+namespace {
+constexpr int PeriodsPerSecond = 100; // 10 ms per mix period
+}
+
+PacedOutput::PacedOutput(std::unique_ptr<FrameSink> sink, bool manualClock)
+    : sink_(std::move(sink)), manualClock_(manualClock) {}
+
+PacedOutput::~PacedOutput() {
+    stop();
+}
+
+bool PacedOutput::start(Mixer& mixer, int) {
+    if (!sink_->open(mixer.mixRate(), !manualClock_)) return false;
+    mixer_ = &mixer;
+    mixer.setLatencyFrames(0);
+    buffer_.assign(2 * static_cast<std::size_t>(mixer.mixRate() / PeriodsPerSecond + 1), 0.0f);
+    if (!manualClock_) {
+        stopping_ = false;
+        thread_ = std::thread([this] { run(); });
+    }
+    return true;
+}
+
+void PacedOutput::stop() {
+    if (!mixer_) return;
+    stopping_ = true;
+    if (thread_.joinable()) thread_.join();
+    sink_->close();
+    mixer_ = nullptr;
+}
+
+void PacedOutput::run() {
+    using Clock = std::chrono::steady_clock;
+    const int rate = mixer_->mixRate();
+    const auto start = Clock::now();
+    std::int64_t rendered = 0;
+    while (!stopping_) {
+        // Render whatever real time has made due since the start, in periods of at most 10 ms.
+        const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
+        const std::int64_t due = elapsed.count() * rate / 1000000;
+        while (rendered < due && !stopping_) {
+            const int frames =
+                static_cast<int>(std::min<std::int64_t>(due - rendered, rate / PeriodsPerSecond));
+            mixer_->render(buffer_.data(), frames);
+            sink_->write(buffer_.data(), frames);
+            rendered += frames;
+        }
+        const auto next =
+            start + std::chrono::microseconds((rendered + rate / PeriodsPerSecond) * 1000000 / rate);
+        std::this_thread::sleep_until(next);
+    }
+}
+
+void PacedOutput::advance(std::int64_t frames) {
+    if (!mixer_) return;
+    const int period = mixer_->mixRate() / PeriodsPerSecond;
+    while (frames > 0) {
+        const int n = static_cast<int>(std::min<std::int64_t>(frames, period));
+        mixer_->fillVoicesNow();
+        mixer_->render(buffer_.data(), n);
+        sink_->write(buffer_.data(), n);
+        frames -= n;
+    }
+    sink_->flush();
+}
+
+} // namespace velloria::sound

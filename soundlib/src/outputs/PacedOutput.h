@@ -1,0 +1,51 @@
+// An output without a device: mixes in real time, paced by the system clock (or by the manual
+// clock), and hands each period to a sink (nothing for the null output, a file for the WAV writer).
+#pragma once
+
+#include "AudioOutput.h"
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace velloria::sound {
+
+class FrameSink {
+public:
+    virtual ~FrameSink() = default;
+    virtual bool open(int mixRate, bool realTime) = 0;
+    virtual void write(const float* stereo, int frames) = 0; // audio thread (or manual clock)
+    virtual void flush() {}                                  // manual clock: after each advance
+    virtual void close() {}
+};
+
+class PacedOutput : public AudioOutput {
+public:
+    // With manualClock, start() opens the sink but starts no thread: advance() renders instead.
+    PacedOutput(std::unique_ptr<FrameSink> sink, bool manualClock);
+    ~PacedOutput() override;
+
+    bool start(Mixer& mixer, int bufferMs) override;
+    void stop() override;
+    // Manual clock: mixes and writes exactly `frames` frames, decoding on the calling thread.
+    void advance(std::int64_t frames);
+
+private:
+    void run();
+
+    std::unique_ptr<FrameSink> sink_;
+    bool manualClock_;
+    Mixer* mixer_ = nullptr;
+    std::thread thread_;
+    std::atomic<bool> stopping_{false};
+    std::vector<float> buffer_;
+};
+
+class NullSink : public FrameSink {
+public:
+    bool open(int, bool) override { return true; }
+    void write(const float*, int) override {}
+};
+
+} // namespace velloria::sound

@@ -1,0 +1,210 @@
+#include "PulseOutput.h"
+
+#include "../Mixer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <pulse/pulseaudio.h>
+#include <thread>
+
+namespace velloria::sound {
+namespace {
+
+constexpr auto ConnectTimeout = std::chrono::seconds(3);
+
+// Waits (unlocked) until `done` holds or the time is up; the main loop runs meanwhile.
+template <typename Done> bool waitFor(pa_threaded_mainloop* loop, Done done) {
+    const auto deadline = std::chrono::steady_clock::now() + ConnectTimeout;
+    for (;;) {
+        pa_threaded_mainloop_lock(loop);
+        const int state = done();
+        pa_threaded_mainloop_unlock(loop);
+        if (state != 0) return state > 0;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+// Starts a main loop and connects a context to the server; false (with everything released) when
+// no server answers in time.
+bool connect(pa_threaded_mainloop*& loop, pa_context*& context) {
+    loop = pa_threaded_mainloop_new();
+    if (!loop) return false;
+    context = pa_context_new(pa_threaded_mainloop_get_api(loop), "Velloria");
+    bool ok = context && pa_context_connect(context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) >= 0 &&
+              pa_threaded_mainloop_start(loop) >= 0;
+    ok = ok && waitFor(loop, [&] {
+             const auto state = pa_context_get_state(context);
+             if (state == PA_CONTEXT_READY) return 1;
+             return PA_CONTEXT_IS_GOOD(state) ? 0 : -1;
+         });
+    if (ok) return true;
+    if (context) {
+        pa_threaded_mainloop_lock(loop);
+        pa_context_disconnect(context);
+        pa_context_unref(context);
+        pa_threaded_mainloop_unlock(loop);
+        context = nullptr;
+    }
+    pa_threaded_mainloop_stop(loop);
+    pa_threaded_mainloop_free(loop);
+    loop = nullptr;
+    return false;
+}
+
+void disconnect(pa_threaded_mainloop*& loop, pa_context*& context) {
+    if (!loop) return;
+    pa_threaded_mainloop_lock(loop);
+    pa_context_disconnect(context);
+    pa_context_unref(context);
+    pa_threaded_mainloop_unlock(loop);
+    pa_threaded_mainloop_stop(loop);
+    pa_threaded_mainloop_free(loop);
+    loop = nullptr;
+    context = nullptr;
+}
+
+bool finishOperation(pa_threaded_mainloop* loop, pa_operation* operation) {
+    if (!operation) return false;
+    const bool done =
+        waitFor(loop, [&] { return pa_operation_get_state(operation) == PA_OPERATION_RUNNING ? 0 : 1; });
+    pa_threaded_mainloop_lock(loop);
+    if (!done) pa_operation_cancel(operation);
+    pa_operation_unref(operation);
+    pa_threaded_mainloop_unlock(loop);
+    return done;
+}
+
+} // namespace
+
+PulseOutput::~PulseOutput() {
+    stop();
+}
+
+bool PulseOutput::start(Mixer& mixer, int bufferMs) {
+    if (!connect(loop_, context_)) return false;
+    mixer_ = &mixer;
+    const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, static_cast<std::uint32_t>(mixer.mixRate()), 2};
+    pa_buffer_attr attributes{};
+    attributes.maxlength = static_cast<std::uint32_t>(-1);
+    attributes.tlength =
+        static_cast<std::uint32_t>(pa_usec_to_bytes(static_cast<pa_usec_t>(bufferMs) * 1000, &spec));
+    attributes.prebuf = static_cast<std::uint32_t>(-1);
+    attributes.minreq = static_cast<std::uint32_t>(-1);
+    attributes.fragsize = static_cast<std::uint32_t>(-1);
+
+    pa_threaded_mainloop_lock(loop_);
+    stream_ = pa_stream_new(context_, "Velloria", &spec, nullptr);
+    stopping_ = false;
+    bool ok = stream_ != nullptr;
+    if (ok) {
+        pa_stream_set_write_callback(stream_, &PulseOutput::onWrite, this);
+        const auto flags = static_cast<pa_stream_flags_t>(
+            PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_ADJUST_LATENCY);
+        ok = pa_stream_connect_playback(stream_, sink_.empty() ? nullptr : sink_.c_str(), &attributes, flags,
+                                        nullptr, nullptr) >= 0;
+    }
+    pa_threaded_mainloop_unlock(loop_);
+    ok = ok && waitFor(loop_, [&] {
+             const auto state = pa_stream_get_state(stream_);
+             if (state == PA_STREAM_READY) return 1;
+             return PA_STREAM_IS_GOOD(state) ? 0 : -1;
+         });
+    if (!ok) {
+        stop();
+        return false;
+    }
+    pa_threaded_mainloop_lock(loop_);
+    pa_stream_set_state_callback(stream_, &PulseOutput::onState, this);
+    pa_threaded_mainloop_unlock(loop_);
+    return true;
+}
+
+void PulseOutput::onState(pa_stream* stream, void* self) {
+    auto* output = static_cast<PulseOutput*>(self);
+    const auto state = pa_stream_get_state(stream);
+    if (output->stopping_ || output->fallback_ || PA_STREAM_IS_GOOD(state)) return;
+    // No more write requests will come: mix on in real time, without sound.
+    output->fallback_ = std::make_unique<PacedOutput>(std::make_unique<NullSink>(), false);
+    output->fallback_->start(*output->mixer_, 0);
+}
+
+void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self) {
+    auto* output = static_cast<PulseOutput*>(self);
+    while (bytes >= 8) {
+        void* data = nullptr;
+        std::size_t size = bytes;
+        if (pa_stream_begin_write(stream, &data, &size) < 0 || !data) return;
+        const int frames = static_cast<int>(size / 8);
+        output->mixer_->render(static_cast<float*>(data), frames);
+        pa_stream_write(stream, data, static_cast<std::size_t>(frames) * 8, nullptr, 0, PA_SEEK_RELATIVE);
+        bytes -= std::min(bytes, static_cast<std::size_t>(frames) * 8);
+        if (frames == 0) break;
+    }
+    pa_usec_t latency = 0;
+    int negative = 0;
+    if (pa_stream_get_latency(stream, &latency, &negative) == 0 && !negative)
+        output->mixer_->setLatencyFrames(static_cast<std::int64_t>(latency) * output->mixer_->mixRate() /
+                                         1000000);
+}
+
+void PulseOutput::stop() {
+    if (!loop_) return;
+    if (stream_) {
+        pa_threaded_mainloop_lock(loop_);
+        stopping_ = true;
+        pa_stream_set_state_callback(stream_, nullptr, nullptr);
+        pa_stream_set_write_callback(stream_, nullptr, nullptr);
+        pa_stream_disconnect(stream_);
+        pa_stream_unref(stream_);
+        stream_ = nullptr;
+        pa_threaded_mainloop_unlock(loop_);
+    }
+    disconnect(loop_, context_);
+    if (fallback_) fallback_->stop();
+    fallback_.reset();
+    mixer_ = nullptr;
+}
+
+std::vector<OutputDevice> PulseOutput::devices() {
+    pa_threaded_mainloop* loop = nullptr;
+    pa_context* context = nullptr;
+    if (!connect(loop, context)) return {};
+    struct Listing {
+        std::string defaultSink;
+        std::vector<OutputDevice> sinks;
+    } listing;
+    pa_threaded_mainloop_lock(loop);
+    auto* serverInfo = pa_context_get_server_info(
+        context,
+        [](pa_context*, const pa_server_info* info, void* data) {
+            if (info && info->default_sink_name)
+                static_cast<Listing*>(data)->defaultSink = info->default_sink_name;
+        },
+        &listing);
+    pa_threaded_mainloop_unlock(loop);
+    finishOperation(loop, serverInfo);
+    pa_threaded_mainloop_lock(loop);
+    auto* sinkList = pa_context_get_sink_info_list(
+        context,
+        [](pa_context*, const pa_sink_info* info, int eol, void* data) {
+            if (eol || !info) return;
+            auto* found = static_cast<Listing*>(data);
+            found->sinks.push_back(
+                {info->description && *info->description ? info->description : info->name, info->name});
+        },
+        &listing);
+    pa_threaded_mainloop_unlock(loop);
+    finishOperation(loop, sinkList);
+    disconnect(loop, context);
+    // The default sink comes first and is addressed as "the default", so it follows the server.
+    std::vector<OutputDevice> devices;
+    for (const auto& sink : listing.sinks)
+        if (sink.id == listing.defaultSink) devices.push_back({sink.name, ""});
+    if (devices.empty()) devices.push_back({"Default sound device", ""});
+    for (const auto& sink : listing.sinks)
+        if (sink.id != listing.defaultSink) devices.push_back(sink);
+    return devices;
+}
+
+} // namespace velloria::sound

@@ -1,0 +1,36 @@
+// Reads the player's text files line by line: UTF-8, lines ended by CR LF, LF or a lone CR, a
+// leading byte-order mark skipped. Memory use follows the longest line, not the file size.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+class TextFileReader {
+public:
+    // Opens `path` for reading. Only regular files open: a folder, a pipe or a device would never
+    // end (or never start) like a text file does.
+    explicit TextFileReader(const QString& path);
+
+    bool IsOpen() const { return open_; }
+    // The file holds no bytes at all.
+    bool IsEmpty() const;
+    // The next line without its line end. False at the end of the file or when reading fails
+    // (Failed() tells which).
+    bool ReadLine(QString& line);
+    // No further line follows (the end of the file, or a read error).
+    bool AtEnd();
+    bool Failed() const { return failed_; }
+
+private:
+    // Reads the next chunk into the buffer; false at the end of the file or on an error.
+    bool Fill();
+
+    QFile file_;
+    QByteArray buffer_;
+    qsizetype pos_ = 0;
+    bool open_ = false;
+    bool eof_ = false;
+    bool failed_ = false;
+    bool started_ = false;
+};

@@ -1,0 +1,21 @@
+// Autorefresh: rescanning the directory trees of the autorefresh list into the playlist.
+#pragma once
+
+class Player;
+
+class AutoRefresh {
+public:
+    explicit AutoRefresh(Player& player) : p_(player) {}
+
+    // Drops the entries autorefresh made and scans the listed directories again. (The scan comes
+    // with the autorefresh window; until then this does nothing.)
+    void xAutoRefreshNow(bool noSelect = false, bool force = false, bool listUntouched = false);
+
+    // The Tools items that act on autorefresh entries (mTMenu(0..2)) and the tray's "Perform
+    // autorefresh" (mIMenu(15)) are shown only while directories are listed; "/NOAUTOREFRESH" keeps
+    // the Tools items hidden. With "/NOAUTOSETUP" the separator mTMenu(4) follows the same rule.
+    void ShowAutoRefreshItems();
+
+private:
+    Player& p_;
+};

@@ -1,0 +1,77 @@
+#include "PlaylistTestSupport.h"
+#include "core/TextTable.h"
+
+namespace {
+
+using PlainM3u = PlaylistFixture;
+
+Row PlaylistHeader() {
+    return {HeaderEntry, "", Mark + " " + Text(31)};
+}
+
+} // namespace
+
+TEST_F(PlainM3u, LinesBecomeEntriesUnderOneHeader) {
+    QDir().mkpath(AppPath("folder.mp3"));
+    struct Case {
+        QStringList lines;
+        std::vector<Row> rows;
+    };
+    const Case cases[] = {
+        {{"/a/b.mp3"}, {PlaylistHeader(), {StreamSong, "/a/b.mp3", "    b.mp3"}}},
+        {{"#EXTM3U", "#EXTINF:123,Artist - Title", "/a/b.ogg", "", "/a/c.MOD", "/a/d.midi"},
+         {PlaylistHeader(),
+          {StreamSong, "/a/b.ogg", "    b.ogg"},
+          {ModuleSong, "/a/c.MOD", "    c.MOD"},
+          {ModuleSong, "/a/d.midi", "    d.midi"}}},
+        // CD tracks only in a drive root and in upper case, with a track number above 0.
+        {{"D:/TRACK01.CDA", "d:/track02.cda", "D:/Track03.cda", "D:/TRACK00.CDA", "D:/X/TRACK04.CDA"},
+         {PlaylistHeader(), {CdTrack, "D:/TRACK01.CDA", "    TRACK01.CDA"}}},
+        // Playlists, other types, names without an extension and folders are not taken.
+        {{"/a/list.m3u", "/a/notes.txt", "/a/noext", AppPath("folder.mp3")}, {}},
+        // No file check: a missing song stays; a path in another system's form keeps its text.
+        {{"/gone/x.wav", "C:\\Music\\y.wma"},
+         {PlaylistHeader(),
+          {StreamSong, "/gone/x.wav", "    x.wav"},
+          {StreamSong, "C:\\Music\\y.wma", "    C:\\Music\\y.wma"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.join(' ').toStdString());
+        FreshPlayer();
+        EXPECT_TRUE(LoadText(CrLf(c.lines)));
+        EXPECT_EQ(Rows(p()), c.rows);
+    }
+}
+
+TEST_F(PlainM3u, LineEndsDoNotMatter) {
+    for (const QByteArray& file : {QByteArray("/a/1.mp3\r\n/a/2.mp3\r\n"), QByteArray("/a/1.mp3\n/a/2.mp3"),
+                                   QByteArray("\xEF\xBB\xBF/a/1.mp3\r\n/a/2.mp3")}) {
+        FreshPlayer();
+        EXPECT_TRUE(LoadText(file));
+        EXPECT_EQ(Rows(p()), (std::vector<Row>{PlaylistHeader(),
+                                               {StreamSong, "/a/1.mp3", "    1.mp3"},
+                                               {StreamSong, "/a/2.mp3", "    2.mp3"}}));
+    }
+}
+
+TEST_F(PlainM3u, ReplacesThePlaylistAndItsDirectoriesButKeepsTheOptions) {
+    FreshPlayer();
+    ASSERT_TRUE(
+        LoadText(CrLf({"#Velloro M3U 0.93", "#iRepeatMode=0", "#iAutoRefreshTimer=9", "#a1,/music", "#0x"})));
+    ASSERT_TRUE(LoadText(CrLf({"/a/1.mp3"})));
+    EXPECT_EQ(p().playlist.EntryCount(), 2);
+    EXPECT_EQ(p().autoRefresh.RefreshDirCount(), 0);
+    EXPECT_EQ(p().autoRefresh.RefreshMinutes, 9);
+    EXPECT_EQ(p().settings.RepeatMode, 0);
+    EXPECT_EQ(p().playlist.CurrentEntry, 1); // the last entry: the next song is the first
+}
+
+TEST_F(PlainM3u, AHundredThousandLinesKeepTheFirst32768Entries) {
+    QByteArray file;
+    for (int i = 0; i < 100000; ++i)
+        file += "/a/" + QByteArray::number(i) + ".mp3\r\n";
+    FreshPlayer();
+    EXPECT_FALSE(LoadText(file));
+    EXPECT_EQ(p().playlist.EntryCount(), Playlist::MaxEntries);
+    EXPECT_EQ(p().playlist.Path(Playlist::MaxEntries - 1), "/a/32766.mp3"); // the header takes one place
+}

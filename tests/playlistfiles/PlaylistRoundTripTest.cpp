@@ -1,0 +1,121 @@
+#include "PlaylistTestSupport.h"
+#include "core/AtomicFile.h"
+
+namespace {
+
+class PlaylistRoundTrip : public PlaylistFixture {
+protected:
+    void FillPlaylist() {
+        FreshPlayer();
+        AddEntry(HeaderEntry, "/music/Live", Mark + " /music/Live");
+        AddEntry(StreamSong, "/music/Live/one.mp3", "    one.mp3");
+        AddEntry(ModuleSong, "/music/Live/two.xm", "    two.xm");
+        AddEntry(TextEntry, "", "-- Side B --");
+        AddEntry(HeaderEntry, QString::fromUtf8("/music/Live/Müsik"),
+                 "  " + Mark + QString::fromUtf8(" /music/Live/Müsik"));
+        AddEntry(StreamSong, QString::fromUtf8("/music/Live/Müsik/»drei«.ogg"),
+                 QString::fromUtf8("      »drei«.ogg"));
+        AddEntry(CdTrack, "D:/Track07.cda", "      CD Audio Track 07");
+        AddEntry(HeaderEntry, "", Mark + " Playlist");
+        AddEntry(StreamSong, "/other/x.wav", "    x.wav");
+        p().playlist.Append(Playlist::MakeRecord(StreamSong, true, "/auto/y.mp3"),
+                            "    y.mp3"); // autorefresh's
+        p().autoRefresh.RefreshMinutes = 15;
+        p().autoRefresh.MergeFromFile("/music/b", false);
+        p().autoRefresh.MergeFromFile("/music/a", true);
+        p().settings.RemoveMissingSongs = false;
+        p().settings.RemovePlayedSongs = true;
+        p().settings.RepeatMode = 0;
+        p().playlist.CurrentEntry = 2;
+        p().play.SongPath = "/music/Live/two.xm";
+    }
+};
+
+} // namespace
+
+TEST_F(PlaylistRoundTrip, TheFileHoldsTheTreeTheOptionsAndTheLastSong) {
+    FillPlaylist();
+    const QString path = AppPath("saved.m3u");
+    ASSERT_TRUE(p().playlistFile.SavePlaylist(path));
+    EXPECT_EQ(p().playlistFile.PlaylistFileName, path);
+    EXPECT_EQ(QString::fromUtf8(ReadBytes(path)),
+              QString::fromUtf8(CrLf({
+                  "#Velloro M3U 0.93",
+                  "#iAutoRefreshTimer=15",
+                  "#iLastSong=3,/music/Live/two.xm",
+                  "#iRemoveMissingSongs=0",
+                  "#iRemovePlayedSongs=1",
+                  "#iRepeatMode=0",
+                  "#a1,/music/a",
+                  "#a0,/music/b",
+                  "#1" + Mark + " /music/Live",
+                  "#/music/Live",
+                  "#3,2",
+                  "/music/Live/one.mp3",
+                  "#2,2",
+                  "/music/Live/two.xm",
+                  "#0-- Side B --",
+                  "#1  " + Mark + QString::fromUtf8(" /music/Live/Müsik"),
+                  QString::fromUtf8("#/music/Live/Müsik"),
+                  "#3,3",
+                  QString::fromUtf8("/music/Live/Müsik/»drei«.ogg"),
+                  "#4,6", // the CD track's text is longer than its file name
+                  "D:/Track07.cda",
+                  "#1" + Mark + " Playlist",
+                  "#",
+                  "#3,2",
+                  "/other/x.wav",
+              })));
+}
+
+TEST_F(PlaylistRoundTrip, LoadingTheFileRestoresThePlaylist) {
+    FillPlaylist();
+    std::vector<Row> expected = Rows(p());
+    expected.pop_back();                                  // autorefresh's entry is not stored
+    expected[6].text = QString(12, u' ') + "Track07.cda"; // a CD track comes back with its file name
+    const QString path = AppPath("saved.m3u");
+    ASSERT_TRUE(p().playlistFile.SavePlaylist(path));
+    const QByteArray saved = ReadBytes(path);
+
+    FreshPlayer();
+    ASSERT_TRUE(Load(path));
+    EXPECT_EQ(Rows(p()), expected);
+    for (int i = 0; i < p().playlist.EntryCount(); ++i)
+        EXPECT_FALSE(p().playlist.IsRefreshEntry(i));
+    EXPECT_EQ(p().playlist.CurrentEntry, 2);
+    EXPECT_EQ(p().playlist.ListIndex(), 2);
+    EXPECT_FALSE(p().settings.RemoveMissingSongs);
+    EXPECT_TRUE(p().settings.RemovePlayedSongs);
+    EXPECT_EQ(p().settings.RepeatMode, 0);
+    EXPECT_EQ(p().autoRefresh.RefreshMinutes, 15);
+    EXPECT_EQ(p().autoRefresh.RefreshDir, (std::vector<QString>{"/music/a", "/music/b"}));
+    EXPECT_EQ(p().autoRefresh.RefreshSubdirs, (std::vector<bool>{true, false}));
+    EXPECT_EQ(p().playlistFile.PlaylistFileName, path);
+    EXPECT_TRUE(p().guards.EndWatch);
+    EXPECT_FALSE(p().window.Menu("mOMenu", 5).Checked);
+    EXPECT_TRUE(p().window.Menu("mIOptions", 3).Checked);
+
+    // Saved again, the file is the same, byte for byte.
+    p().play.SongPath = "/music/Live/two.xm";
+    ASSERT_TRUE(p().playlistFile.SavePlaylist());
+    EXPECT_EQ(ReadBytes(path), saved);
+}
+
+TEST_F(PlaylistRoundTrip, SavingWithoutATargetWritesNothing) {
+    FreshPlayer();
+    AddEntry(StreamSong, "/a/b.mp3", "    b.mp3");
+    EXPECT_TRUE(p().playlistFile.SavePlaylist());
+    EXPECT_TRUE(p().playlistFile.PlaylistFileName.isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+}
+
+TEST_F(PlaylistRoundTrip, AFailedSaveKeepsTheOldFileAndTheOldTarget) {
+    FillPlaylist();
+    const QString old = WriteFile("old.m3u", "#Velloro M3U 0.93\r\n");
+    p().playlistFile.PlaylistFileName = AppPath("other.m3u");
+    AtomicFile::FailWritesAfterForTests(100);
+    EXPECT_FALSE(p().playlistFile.SavePlaylist(old));
+    AtomicFile::FailWritesAfterForTests(-1);
+    EXPECT_EQ(ReadBytes(old), "#Velloro M3U 0.93\r\n");
+    EXPECT_EQ(p().playlistFile.PlaylistFileName, AppPath("other.m3u"));
+}

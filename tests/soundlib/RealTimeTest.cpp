@@ -1,0 +1,106 @@
+// The engine on the real clock with no sound server and no sound card: the device outputs fail at
+// once and cleanly, autodetection falls back to the null output, and songs go on in real time.
+#include "SoundCheck.h"
+
+#include <chrono>
+#include <fixtures/Fixtures.h>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class RealTimeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fixtures::Tone tone;
+        tone.seconds = 10;
+        fixtures::writeWav(dir.path("tone.wav"), tone);
+    }
+    void TearDown() override { sound.FSOUND_Close(); }
+
+    // Starts a 10-second tone; the caller has initialised the engine.
+    int playTone() {
+        const int stream = sound.FSOUND_Stream_OpenFile(dir.path("tone.wav").c_str(), velloria::FSOUND_2D, 0);
+        EXPECT_NE(stream, 0);
+        EXPECT_GE(sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, stream, 0, false), 0);
+        return stream;
+    }
+
+    // The position moves on while the test sleeps (loosely: no exact wall-clock figures).
+    void expectAdvancing(int stream) {
+        std::this_thread::sleep_for(300ms);
+        const int first = sound.FSOUND_Stream_GetTime(stream);
+        std::this_thread::sleep_for(300ms);
+        const int second = sound.FSOUND_Stream_GetTime(stream);
+        EXPECT_GT(first, 0);
+        EXPECT_GT(second, first);
+        EXPECT_LT(second, 5000);
+    }
+
+    soundcheck::TempDir dir;
+    velloria::SoundLibrary& sound = soundcheck::engine();
+};
+
+TEST_F(RealTimeTest, NullOutputRunsInRealTime) {
+    sound.FSOUND_SetOutput(velloria::OutputNull);
+    ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
+    EXPECT_EQ(sound.FSOUND_GetOutput(), velloria::OutputNull);
+    EXPECT_EQ(sound.FSOUND_GetNumDrivers(), 1);
+    expectAdvancing(playTone());
+}
+
+TEST_F(RealTimeTest, AutodetectFallsBackToNullWithoutServerOrCard) {
+    sound.FSOUND_SetOutput(velloria::OutputAutodetect);
+    EXPECT_EQ(sound.FSOUND_GetNumDrivers(), 1);
+    ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
+    EXPECT_EQ(sound.FSOUND_GetOutput(), velloria::OutputNull);
+    expectAdvancing(playTone());
+}
+
+TEST_F(RealTimeTest, DeviceOutputsFailCleanlyAndSongsGoOn) {
+    for (int output : {velloria::OutputPulseAudio, velloria::OutputAlsa}) {
+        sound.FSOUND_SetOutput(output);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_FALSE(sound.FSOUND_Init(44001, 256, 2)) << output;
+        // Fails quickly rather than hanging (a loose bound: a timeout would take seconds).
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 2500ms);
+        EXPECT_EQ(sound.FSOUND_GetOutput(), velloria::OutputNull);
+        expectAdvancing(playTone());
+        sound.FSOUND_Close();
+    }
+    sound.FSOUND_SetOutput(velloria::OutputPulseAudio);
+    EXPECT_EQ(sound.FSOUND_GetNumDrivers(), 0);
+    EXPECT_EQ(sound.FSOUND_GetDriverName(0), nullptr);
+}
+
+TEST_F(RealTimeTest, WavWriterWritesTheMixInRealTime) {
+    const auto path = dir.path("written.wav");
+    sound.FSOUND_SetOutput(velloria::OutputWavWriter);
+    sound.SetWavWriterPath(path.c_str());
+    ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
+    EXPECT_EQ(sound.FSOUND_GetOutput(), velloria::OutputWavWriter);
+    playTone();
+    std::this_thread::sleep_for(1500ms);
+    // The header is kept up to date while the file grows: readable before the close.
+    const auto early = soundcheck::readWav(path);
+    EXPECT_GT(early.seconds(), 0.3);
+    sound.FSOUND_Close();
+    const auto written = soundcheck::readWav(path);
+    EXPECT_EQ(written.rate, 44001);
+    EXPECT_GT(written.seconds(), 1.0);
+    const double start = soundcheck::firstSound(written);
+    ASSERT_GE(start, 0);
+    EXPECT_NEAR(soundcheck::toneLevel(written, start, start + 0.5, 1000), 0.5, 0.02);
+}
+
+TEST_F(RealTimeTest, WavWriterWithoutAWritableFileLeavesNoSound) {
+    sound.FSOUND_SetOutput(velloria::OutputWavWriter);
+    sound.SetWavWriterPath(dir.path("no/such/folder/out.wav").c_str());
+    EXPECT_FALSE(sound.FSOUND_Init(44001, 256, 2));
+    EXPECT_EQ(sound.FSOUND_GetOutput(), velloria::OutputNull);
+    expectAdvancing(playTone());
+}
+
+} // namespace

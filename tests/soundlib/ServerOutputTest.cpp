@@ -1,0 +1,187 @@
+// The device outputs against a real sound server (run under tests/support/with-pipewire.sh):
+// the engine plays a tone through PulseAudio, or through ALSA's PipeWire plugin, and a recorder on
+// the null sink's monitor hears it at the right level and for the right length.
+#include "SoundCheck.h"
+
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <fixtures/Fixtures.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int CaptureRate = 44100;
+
+// parec recording the null sink's monitor into a raw file while it lives.
+class Recorder {
+public:
+    explicit Recorder(const std::string& path) {
+        std::vector<std::string> argv{"parec",
+                                      "-d",
+                                      "nullsink.monitor",
+                                      "--latency-msec=20",
+                                      "--format=s16le",
+                                      "--rate=" + std::to_string(CaptureRate),
+                                      "--channels=2",
+                                      "--raw"};
+        std::vector<char*> args;
+        for (auto& arg : argv)
+            args.push_back(arg.data());
+        args.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (posix_spawnp(&pid_, "parec", &actions, nullptr, args.data(), environ) != 0) pid_ = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        std::this_thread::sleep_for(500ms); // let it connect before the sound starts
+    }
+    ~Recorder() { stop(); }
+    void stop() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+    }
+    bool running() const { return pid_ > 0; }
+
+private:
+    pid_t pid_ = -1;
+};
+
+class ServerOutputTest : public ::testing::TestWithParam<int> {
+protected:
+    void TearDown() override { sound.FSOUND_Close(); }
+
+    // Plays a 1.5-second 1 kHz tone (half of full scale) and returns what the sink played.
+    soundcheck::Sound playAndRecord() {
+        fixtures::Tone tone;
+        tone.seconds = 1.5;
+        fixtures::writeWav(dir.path("tone.wav"), tone);
+        Recorder recorder(dir.path("heard.raw"));
+        EXPECT_TRUE(recorder.running());
+        const int stream = sound.FSOUND_Stream_OpenFile(dir.path("tone.wav").c_str(), velloria::FSOUND_2D, 0);
+        EXPECT_NE(stream, 0);
+        const int channel = sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, stream, 0, true);
+        sound.FSOUND_SetVolume(channel, 255);
+        sound.FSOUND_SetPaused(channel, false);
+        // The reported position is that of the sound being heard: wait for it to reach the end.
+        int last = -1;
+        for (int tick = 0; tick < 100; ++tick) {
+            std::this_thread::sleep_for(100ms);
+            const int position = sound.FSOUND_Stream_GetTime(stream);
+            EXPECT_GE(position, last);
+            // At the end the position stops; a loaded machine may also stall it for a moment earlier.
+            if (position == last && position >= 1500) break;
+            last = position;
+        }
+        EXPECT_EQ(last, 1500);
+        std::this_thread::sleep_for(300ms);
+        recorder.stop();
+        return soundcheck::readRaw(dir.path("heard.raw"), CaptureRate);
+    }
+
+    soundcheck::TempDir dir;
+    velloria::SoundLibrary& sound = soundcheck::engine();
+};
+
+TEST_P(ServerOutputTest, PlaysAToneAtItsLevelAndLength) {
+    const int output = GetParam();
+    sound.FSOUND_SetOutput(output);
+    sound.FSOUND_SetBufferSize(400); // as the player does
+    ASSERT_GE(sound.FSOUND_GetNumDrivers(), 1);
+    ASSERT_NE(sound.FSOUND_GetDriverName(0), nullptr);
+    ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
+    EXPECT_EQ(sound.FSOUND_GetOutput(), output);
+    const auto heard = playAndRecord();
+    const double start = soundcheck::firstSound(heard);
+    const double end = soundcheck::lastSound(heard);
+    ASSERT_GE(start, 0) << "nothing was heard";
+    EXPECT_NEAR(end - start, 1.5, 0.2); // a loaded machine may add a short dropout
+    EXPECT_NEAR(soundcheck::typicalToneLevel(heard, start + 0.2, end - 0.2, 1000), 0.5, 0.03);
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, ServerOutputTest,
+                         ::testing::Values(velloria::OutputPulseAudio, velloria::OutputAlsa),
+                         [](const auto& info) {
+                             return info.param == velloria::OutputAlsa ? "Alsa" : "PulseAudio";
+                         });
+
+// Runs a program (no shell) and returns what it printed.
+std::string output(std::vector<std::string> argv) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return {};
+    std::vector<char*> args;
+    for (auto& arg : argv)
+        args.push_back(arg.data());
+    args.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    pid_t pid = -1;
+    const bool started = posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::string text;
+    char buffer[4096];
+    for (ssize_t n; started && (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, n);
+    close(pipeEnds[0]);
+    int status = 0;
+    if (started) waitpid(pid, &status, 0);
+    return text;
+}
+
+TEST(ServerLoss, SongsGoOnWhenTheServerDropsTheEngine) {
+    auto& sound = soundcheck::engine();
+    soundcheck::TempDir dir;
+    fixtures::Tone tone;
+    tone.seconds = 10;
+    fixtures::writeWav(dir.path("tone.wav"), tone);
+    sound.FSOUND_SetOutput(velloria::OutputPulseAudio);
+    ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
+    const int stream = sound.FSOUND_Stream_OpenFile(dir.path("tone.wav").c_str(), velloria::FSOUND_2D, 0);
+    sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, stream, 0, false);
+    std::this_thread::sleep_for(500ms);
+    // The server drops every client of ours.
+    std::istringstream clients(output({"pactl", "list", "short", "clients"}));
+    int dropped = 0;
+    for (std::string line; std::getline(clients, line);) {
+        if (line.find("Velloria") == std::string::npos &&
+            line.find("soundlib_server_tests") == std::string::npos)
+            continue;
+        output({"pactl", "kill-client", line.substr(0, line.find('\t'))});
+        ++dropped;
+    }
+    ASSERT_GT(dropped, 0) << "the engine's client was not found";
+    std::this_thread::sleep_for(300ms);
+    const int first = sound.FSOUND_Stream_GetTime(stream);
+    std::this_thread::sleep_for(300ms);
+    EXPECT_GT(sound.FSOUND_Stream_GetTime(stream), first);
+    sound.FSOUND_Close();
+}
+
+TEST(ServerAutodetect, PicksThePulseAudioServerAndListsItsSinks) {
+    auto& sound = soundcheck::engine();
+    sound.FSOUND_SetOutput(velloria::OutputAutodetect);
+    ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
+    EXPECT_EQ(sound.FSOUND_GetOutput(), velloria::OutputPulseAudio);
+    ASSERT_GE(sound.FSOUND_GetNumDrivers(), 1);
+    // The default sink (the null sink) comes first.
+    EXPECT_NE(std::string(sound.FSOUND_GetDriverName(0)).find("ull"), std::string::npos)
+        << sound.FSOUND_GetDriverName(0);
+    sound.FSOUND_Close();
+}
+
+} // namespace

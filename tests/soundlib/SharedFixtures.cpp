@@ -1,0 +1,6 @@
+#include "EngineTest.h"
+
+SharedFixtures& SharedFixtures::get() {
+    static SharedFixtures shared;
+    return shared;
+}
