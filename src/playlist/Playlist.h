@@ -38,7 +38,7 @@ public:
     int EntryCount() const { return static_cast<int>(records_.size()); }
     const QString& EntryRecord(int i) const { return records_[i]; }
     const QString& EntryText(int i) const { return texts_[i]; }
-    int Kind(int i) const { return records_[i].isEmpty() ? int(TextEntry) : int(records_[i][0].unicode()); }
+    int Kind(int i) const { return records_[i].isEmpty() ? int(TextEntry) : records_[i][0].unicode(); }
     bool IsRefreshEntry(int i) const { return records_[i].size() > 1 && records_[i][1].unicode() == 1; }
     QString Path(int i) const { return records_[i].mid(2); }
     int Indent(int i) const;

@@ -5,6 +5,7 @@
 
 #include "core/Player.h"
 #include "support/FakeClock.h"
+#include "support/QtPrinters.h"
 #include "support/FakeView.h"
 #include "support/RecordingSoundLibrary.h"
 

@@ -6,7 +6,7 @@ namespace {
 template <typename... A> std::string Format(const char* name, A... args) {
     std::ostringstream s;
     s << name << '(';
-    const char* sep = "";
+    [[maybe_unused]] const char* sep = "";
     ((s << sep << args, sep = ","), ...);
     s << ')';
     return s.str();
