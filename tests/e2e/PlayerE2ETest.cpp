@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -34,7 +35,8 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
 }
 
 QStringList VisibleWindows(const QString& name) {
-    return Exec(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", name}).split(u'\n', Qt::SkipEmptyParts);
+    return Exec(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", name})
+        .split(u'\n', Qt::SkipEmptyParts);
 }
 
 QString WindowName(const QString& id) {
@@ -58,8 +60,18 @@ QString MainWindow() {
 }
 
 void Tone(const QString& path, int hertz) {
-    Exec(QStringLiteral("sox"), {"-n", "-r", "44100", "-c", "2", path, "synth", "8", "sine", QString::number(hertz), "vol",
-                                "0.3"});
+    Exec(QStringLiteral("sox"),
+         {"-n", "-r", "44100", "-c", "2", path, "synth", "8", "sine", QString::number(hertz), "vol", "0.3"});
+}
+
+// A picture of the whole screen, kept in the artefacts folder; returns its path.
+QString Screenshot(const QString& name) {
+    const QString artefacts = qEnvironmentVariable("VELLORIA_ARTEFACTS", QDir::tempPath());
+    QDir().mkpath(artefacts);
+    const QString shot = artefacts + u'/' + name;
+    QFile::remove(shot);
+    Exec(QStringLiteral("import"), {"-window", "root", shot});
+    return shot;
 }
 
 class PlayerE2ETest : public ::testing::Test {
@@ -91,20 +103,30 @@ TEST_F(PlayerE2ETest, AddAFolderPlayASongByDoubleClickAndKeepAScreenshot) {
     player.setProgram(qEnvironmentVariable("VELLORIA_BIN") + "/velloria");
     player.setArguments({"/BASE=" + dir.filePath(QStringLiteral("base")), "/NOVERWARN"});
     player.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Under AddressSanitizer the X11 keyboard library's strndup reads its unterminated input in a way
+    // the strict string checks reject; that check is switched off for the player's process only.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                               QStringLiteral(":strict_string_checks=0"));
+    player.setProcessEnvironment(environment);
     player.start();
     ASSERT_TRUE(player.waitForStarted());
 
     QString main;
-    ASSERT_TRUE(WaitFor([&] { return !(main = MainWindow()).isEmpty() || !VisibleWindows("^Info\\.\\.\\.$").isEmpty(); },
-                        60000))
+    ASSERT_TRUE(WaitFor(
+        [&] { return !(main = MainWindow()).isEmpty() || !VisibleWindows("^Info\\.\\.\\.$").isEmpty(); },
+        60000))
         << "neither the main window nor the failure window appeared";
-    if (main.isEmpty()) GTEST_SKIP() << "the player shows the failure window: the sound engine cannot be loaded";
+    if (main.isEmpty())
+        GTEST_SKIP() << "the player shows the failure window: the sound engine cannot be loaded";
 
     // "Add directory..." by its key, the folder typed into the dialog.
     Exec("xdotool", {"windowfocus", "--sync", main});
     Exec("xdotool", {"key", "ctrl+Insert"});
     QString dialog;
-    ASSERT_TRUE(WaitFor([&] { return !(dialog = VisibleWindows("^Add directory\\.\\.\\.$").value(0)).isEmpty(); }, 15000));
+    ASSERT_TRUE(WaitFor(
+        [&] { return !(dialog = VisibleWindows("^Add directory\\.\\.\\.$").value(0)).isEmpty(); }, 15000));
     Exec("xdotool", {"windowfocus", "--sync", dialog});
     Exec("xdotool", {"type", "--delay", "15", music});
     // The first Return may only take the completer's suggestion; the dialog closes on the next.
@@ -123,19 +145,16 @@ TEST_F(PlayerE2ETest, AddAFolderPlayASongByDoubleClickAndKeepAScreenshot) {
     const int listTop = menuBar + 32 + 2;
     bool playing = false;
     for (int y = 65; y >= 20 && !playing; y -= 3) {
-        Exec("xdotool", {"mousemove", "--window", main, "60", QString::number(listTop + y), "click", "--repeat", "2",
-                        "--delay", "60", "1"});
+        Exec("xdotool", {"mousemove", "--window", main, "60", QString::number(listTop + y), "click",
+                         "--repeat", "2", "--delay", "60", "1"});
         playing = WaitFor([&] { return WindowName(main) == "two.wav"; }, 700);
     }
-    ASSERT_TRUE(playing) << "the window caption never showed the song; it reads " << WindowName(main).toStdString();
+    if (!playing) Screenshot(QStringLiteral("e2e-not-playing.png"));
+    ASSERT_TRUE(playing) << "the window caption never showed the song; it reads "
+                         << WindowName(main).toStdString();
 
     // Let the playback clock show the time on the title line, then keep the picture.
     QThread::msleep(2500);
-    const QString artefacts = qEnvironmentVariable("VELLORIA_ARTEFACTS", dir.path());
-    QDir().mkpath(artefacts);
-    const QString shot = artefacts + "/e2e-playing.png";
-    QFile::remove(shot);
-    Exec("import", {"-window", "root", shot});
-    EXPECT_TRUE(QFile::exists(shot));
+    EXPECT_TRUE(QFile::exists(Screenshot(QStringLiteral("e2e-playing.png"))));
     EXPECT_EQ(WindowName(main), "two.wav");
 }
