@@ -212,7 +212,7 @@ void FileMenu::NewPlaylist() {
     if (!list.NextPath.isEmpty()) p_.UpdateDisplay(4);
     p_.autoRefresh.RefreshDir.clear();
     p_.autoRefresh.RefreshSubdirs.clear();
-    p_.menus.ShowAutoRefreshItems();
+    p_.autoRefresher.ShowAutoRefreshItems();
     p_.playlistFile.PlaylistFileName = DefaultPlaylist();
     list.FillDirList();
 }

@@ -1,6 +1,7 @@
 #include "ui/MenuCommands.h"
 
 #include "core/Player.h"
+#include "settings/SettingMarks.h"
 
 bool MenuCommands::Guarded() const {
     return p_.guards.Busy || p_.guards.Working;
@@ -78,7 +79,7 @@ void MenuCommands::mOMenu_Click(int index) {
     switch (index) {
     case 0:
         st.Fading = !st.Fading;
-        p_.menus.SetOptionChecked(0, st.Fading);
+        SettingMarks::ShowFading(p_);
         break;
     case 1:
         ToggleSpectrum();
@@ -88,22 +89,22 @@ void MenuCommands::mOMenu_Click(int index) {
         break;
     case 4:
         st.FollowSong = !st.FollowSong;
-        p_.menus.SetOptionChecked(4, st.FollowSong);
+        SettingMarks::ShowFollowSong(p_);
         if (st.FollowSong && p_.playlist.SelectedRows().size() <= 1) SelectCurrentSong();
         break;
     case 5:
         st.RemoveMissingSongs = !st.RemoveMissingSongs;
-        p_.menus.SetOptionChecked(5, st.RemoveMissingSongs);
+        SettingMarks::ShowRemoveMissingSongs(p_);
         break;
     case 6:
         st.RemovePlayedSongs = !st.RemovePlayedSongs;
-        p_.menus.SetOptionChecked(6, st.RemovePlayedSongs);
+        SettingMarks::ShowRemovePlayedSongs(p_);
         break;
     case 7:
     case 8:
     case 9:
         st.EndSongMode = st.EndSongMode == index - 6 ? 0 : index - 6;
-        p_.menus.ShowEndSongMode();
+        SettingMarks::ShowEndSongMode(p_);
         break;
     case 12:
         p_.settingsFile.SaveSettings(true, QStringLiteral("ini"), QString(), QString(), false);
@@ -122,8 +123,7 @@ void MenuCommands::mOMenu_Click(int index) {
 void MenuCommands::ToggleSpectrum() {
     Settings& st = p_.settings;
     st.ShowSpectrum = !st.ShowSpectrum;
-    p_.window.SetMenuChecked(QStringLiteral("mOMenu"), 1, st.ShowSpectrum);
-    p_.window.SetVisible(Control::ePic, 3, st.ShowSpectrum);
+    SettingMarks::ShowSpectrumMark(p_, st.ShowSpectrum);
     if (st.ShowSpectrum) {
         const WindowShow shown = p_.view.MainWindowShow();
         if (!p_.startup.InTray && shown != WindowShow::Minimized && !p_.SpectrumRunning) {
@@ -139,7 +139,7 @@ void MenuCommands::ToggleSpectrum() {
 void MenuCommands::ToggleFileInfos() {
     Settings& st = p_.settings;
     st.GetFileInfos = !st.GetFileInfos;
-    p_.window.SetMenuChecked(QStringLiteral("mOMenu"), 2, st.GetFileInfos);
+    SettingMarks::ShowFileInfosMark(p_);
     if (st.GetFileInfos) p_.songControl.ReadLate();
     p_.window.SetPanelHeight(st.GetFileInfos ? 92 : 54);
     p_.layout.Form_Resize();

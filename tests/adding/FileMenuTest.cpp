@@ -115,7 +115,7 @@ TEST_F(FileMenuTest, NewAndClearEmptyThePlaylistAndTheQueue) {
     p().UpdateDisplay(3);
     p().autoRefresh.RefreshDir = {"/m"};
     p().autoRefresh.RefreshSubdirs = {true};
-    p().menus.ShowAutoRefreshItems();
+    p().autoRefresher.ShowAutoRefreshItems();
     p().playlistFile.PlaylistFileName = "/elsewhere/list.m3u";
 
     Click(13); // clear: the autorefresh folders and the playlist file stay

@@ -12,7 +12,9 @@ TEST(MenuTable, CaptionsSubmenusAndKeysAreConsistent) {
     int submenus = 0;
     for (const MenuDef& menu : MenuTable()) {
         EXPECT_TRUE(arrays.insert(QLatin1String(menu.items)).second) << menu.items;
-        if (menu.place == MenuPlace::Bar) EXPECT_FALSE(Text(menu.text).isEmpty()) << menu.name;
+        if (menu.place == MenuPlace::Bar) {
+            EXPECT_FALSE(Text(menu.text).isEmpty()) << menu.name;
+        }
         if (menu.place == MenuPlace::Submenu) {
             ++submenus;
             const MenuParent parent = ParentOf(menu);
@@ -30,10 +32,13 @@ TEST(MenuTable, CaptionsSubmenusAndKeysAreConsistent) {
             } else if (item.text) {
                 EXPECT_FALSE(Text(item.text).isEmpty()) << menu.items << "(" << item.index << ")";
             }
-            if (item.submenu) EXPECT_NE(FindMenu(QLatin1String(item.submenu)), nullptr) << item.submenu;
-            if (item.shortcut)
+            if (item.submenu) {
+                EXPECT_NE(FindMenu(QLatin1String(item.submenu)), nullptr) << item.submenu;
+            }
+            if (item.shortcut) {
                 EXPECT_TRUE(keys.insert(QLatin1String(item.shortcut)).second)
                     << "key given twice: " << item.shortcut;
+            }
         }
     }
     EXPECT_EQ(submenus, 8);

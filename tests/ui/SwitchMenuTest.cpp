@@ -1,6 +1,7 @@
 // Kiosk mode and the command-line switches against the menu items they hide, and how their hiding
 // combines with the rules that show items later.
 #include "core/TextTable.h"
+#include "settings/SettingMarks.h"
 #include "support/PlayerFixture.h"
 
 namespace {
@@ -112,23 +113,29 @@ TEST_F(SwitchMenuTest, ShellRenamesTheQuitItemsAndKioskRenamesTheLastPlaylistIte
 TEST_F(SwitchMenuTest, RulesThatShowItemsCannotBringBackWhatASwitchHid) {
     ASSERT_TRUE(Start({"/SECURE"}));
     p().settings.DeleteFiles = true;
-    p().menus.ShowDeleteItems();
+    SettingMarks::ShowDeleteItems(p());
     // "/SECURE" hid the current song's delete items and the playlist's from separator 18 on; the
     // tray's delete item too. DeleteFiles shows only what the switch left alone.
     for (Item item :
          {Item{"mUMenu", 2}, Item{"mUMenu", 3}, Item{"mPMenu", 18}, Item{"mPMenu", 19}, Item{"mIMenu", 21}})
         EXPECT_FALSE(Visible(item)) << item.items << "(" << item.index << ")";
+    // Whatever rule asks for them.
+    p().window.SetMenuVisible(QStringLiteral("mPMenu"), 19, true);
+    p().window.SetMenuVisible(QStringLiteral("mFMenu"), 0, true);
+    EXPECT_FALSE(Visible({"mPMenu", 19}));
+    EXPECT_FALSE(Visible({"mFMenu", 0}));
+    EXPECT_FALSE(p().menus.Reachable(QStringLiteral("mPMenu"), 19));
 
     // Without the switch the same rule shows them, and hides them again when switched off.
     Fresh();
     ASSERT_TRUE(Start());
     p().settings.DeleteFiles = true;
-    p().menus.ShowDeleteItems();
+    SettingMarks::ShowDeleteItems(p());
     for (Item item :
          {Item{"mUMenu", 2}, Item{"mUMenu", 3}, Item{"mPMenu", 18}, Item{"mPMenu", 19}, Item{"mIMenu", 21}})
         EXPECT_TRUE(Visible(item)) << item.items << "(" << item.index << ")";
     p().settings.DeleteFiles = false;
-    p().menus.ShowDeleteItems();
+    SettingMarks::ShowDeleteItems(p());
     EXPECT_FALSE(Visible({"mPMenu", 19}));
 }
 
@@ -136,7 +143,7 @@ TEST_F(SwitchMenuTest, AutorefreshItemsFollowTheDirectoriesUnlessASwitchHidThem)
     ASSERT_TRUE(Start({"/NOAUTOSETUP"}));
     p().autoRefresh.RefreshDir = {QStringLiteral("/music")};
     p().autoRefresh.RefreshSubdirs = {true};
-    p().menus.ShowAutoRefreshItems();
+    p().autoRefresher.ShowAutoRefreshItems();
     for (Item item :
          {Item{"mTMenu", 0}, Item{"mTMenu", 1}, Item{"mTMenu", 2}, Item{"mTMenu", 4}, Item{"mIMenu", 15}})
         EXPECT_TRUE(Visible(item)) << item.items << "(" << item.index << ")";
@@ -146,13 +153,13 @@ TEST_F(SwitchMenuTest, AutorefreshItemsFollowTheDirectoriesUnlessASwitchHidThem)
     ASSERT_TRUE(Start({"/NOAUTOREFRESH"}));
     p().autoRefresh.RefreshDir = {QStringLiteral("/music")};
     p().autoRefresh.RefreshSubdirs = {true};
-    p().menus.ShowAutoRefreshItems();
+    p().autoRefresher.ShowAutoRefreshItems();
     EXPECT_FALSE(Visible({"mTMenu", 0}));
     EXPECT_TRUE(Visible({"mIMenu", 15}));
 }
 
 TEST_F(SwitchMenuTest, CdItemsByNumberOfDrives) {
-    sound.DriveLetters = "DE";
+    sound.DriveLetters = std::string("DE");
     ASSERT_TRUE(Start());
     EXPECT_FALSE(Visible({"mFMenu", 3}));
     EXPECT_TRUE(Visible({"mFMenu", 4}));
@@ -163,7 +170,7 @@ TEST_F(SwitchMenuTest, CdItemsByNumberOfDrives) {
     // In kiosk mode only "/CD" brings the CD items.
     for (const char* args : {"/KIOSK", "/KIOSK /CD"}) {
         Fresh();
-        sound.DriveLetters = "D";
+        sound.DriveLetters = std::string(1, 'D');
         ASSERT_TRUE(Start(QString::fromLatin1(args).split(u' ')));
         const bool cd = QString::fromLatin1(args).contains(QLatin1String("/CD"));
         EXPECT_EQ(Visible({"mFMenu", 3}), cd) << args;
