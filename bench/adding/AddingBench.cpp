@@ -1,5 +1,6 @@
 // "Add directory" over a generated tree of 20,000 files in 400 folders, beside `find` over the
 // same tree in the same run. Run with QT_QPA_PLATFORM=offscreen.
+#include "core/EventClock.h"
 #include "core/Player.h"
 #include "support/FakeClock.h"
 #include "support/FakeView.h"
@@ -73,9 +74,10 @@ void AddDirectory(benchmark::State& state) {
 }
 BENCHMARK(AddDirectory)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The same with the playlist shown in a list view, as in the window.
+// The same as in the window: the playlist shown in a list view, and the application's clock, which
+// lets Qt's events run while the tree is read.
 void AddDirectoryShown(benchmark::State& state) {
-    FakeClock clock;
+    EventClock clock;
     FakeView view;
     Player player(clock, view);
     QListView list;

@@ -21,6 +21,9 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 measure() { # label, playlist file or ""
     local label="$1" list="$2" start first mapped pid before after idle=0 rss
     rm -f "$work"/base.*
+    # Without automatic playback: the songs of the generated playlist do not exist, and trying them
+    # one after another (for up to three seconds) is not what is measured here.
+    printf 'AutoPlay=0\r\n' >"$work/base.ini"
     start=$(date +%s%N)
     "$player" "/BASE=$work/base" /NOVERWARN ${list:+"$list"} >/dev/null 2>&1 &
     pid=$!

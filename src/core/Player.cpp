@@ -5,9 +5,10 @@
 Player::Player(Clock& c, PlayerView& v)
     : clock(c), view(v), playlist(guards, window), startupSequence(*this), settingsFile(*this),
       playlistFile(*this), autoRefresher(*this), fileMenu(*this), directoryScan(*this), playlistMenu(*this),
-      playlistRemoval(*this), playlistCopy(*this), songOrder(*this), sound(*this), songControl(*this),
-      volume(*this), display(*this), layout(*this), menus(*this), menuCommands(*this), controlStrip(*this),
-      tray(*this), remoteControl(*this), hotKeys(*this), timerProcedures(*this) {
+      playlistRemoval(*this), playlistCopy(*this), sound(*this), songControl(*this), songInfo(*this),
+      volume(*this), fades(*this), playbackClock(*this), songOrder(*this), history(*this), display(*this),
+      layout(*this), menus(*this), menuCommands(*this), controlStrip(*this), tray(*this), miniDisplay(*this),
+      oneShotTimer(*this), remoteControl(*this), hotKeys(*this), timerProcedures(*this) {
     playlist.OnQueueCleared = [this] { UpdateDisplay(4); };
     layout.SetDesignPlaces();
     menus.SetDesignState();

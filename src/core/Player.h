@@ -10,14 +10,18 @@
 #include "core/Startup.h"
 #include "core/Switches.h"
 #include "core/TimerProcedures.h"
+#include "playback/Fades.h"
 #include "playback/PlayState.h"
+#include "playback/PlaybackClock.h"
 #include "playback/SongControl.h"
+#include "playback/SongInfo.h"
 #include "playback/SoundSetup.h"
 #include "playback/VolumeControl.h"
 #include "playlist/AutoRefresh.h"
 #include "playlist/AutoRefreshDirs.h"
 #include "playlist/DirectoryScan.h"
 #include "playlist/FileMenu.h"
+#include "playlist/History.h"
 #include "playlist/Playlist.h"
 #include "playlist/PlaylistCopy.h"
 #include "playlist/PlaylistFile.h"
@@ -26,10 +30,12 @@
 #include "playlist/SongOrder.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
+#include "timer/OneShotTimer.h"
 #include "ui/ControlStrip.h"
 #include "ui/MainLayout.h"
 #include "ui/MenuCommands.h"
 #include "ui/Menus.h"
+#include "ui/MiniDisplay.h"
 #include "ui/StateDisplay.h"
 #include "ui/Tray.h"
 #include "ui/WindowState.h"
@@ -65,16 +71,22 @@ public:
     PlaylistMenu playlistMenu;
     PlaylistRemoval playlistRemoval;
     PlaylistCopy playlistCopy;
-    SongOrder songOrder;
     SoundSetup sound;
     SongControl songControl;
+    SongInfo songInfo;
     VolumeControl volume;
+    Fades fades;
+    PlaybackClock playbackClock;
+    SongOrder songOrder;
+    History history;
     StateDisplay display;
     MainLayout layout;
     Menus menus;
     MenuCommands menuCommands;
     ControlStrip controlStrip;
     Tray tray;
+    MiniDisplay miniDisplay;
+    OneShotTimer oneShotTimer;
     RemoteControl remoteControl;
     HotKeys hotKeys;
     TimerProcedures timerProcedures;

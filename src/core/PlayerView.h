@@ -53,6 +53,11 @@ public:
     // --- other windows -------------------------------------------------------------------------------
     // The settings dialog on page `page` (0-based), with the sound output choices marked.
     virtual void OpenSetup(int page, bool markSoundChoices) = 0;
+    // The settings dialog is open.
+    virtual bool SetupOpen() const { return false; }
+    // Enables or disables the settings dialog and the autorefresh setup window where they are open
+    // (disabled while a crossfade runs).
+    virtual void EnableSetupWindows(bool) {}
 
     // --- dialogs -------------------------------------------------------------------------------------
     // One item of a file dialog's filter: a description and its patterns, separated by ";"

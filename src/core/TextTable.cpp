@@ -56,10 +56,20 @@ QString Text(int id, const QString& value) {
 }
 
 QString TextN(int id, const QStringList& values) {
-    QString text = Text(id);
-    for (qsizetype i = 0; i < values.size() && i < 5; ++i)
-        text.replace(QStringLiteral("$%1").arg(i + 1), values[i]);
-    return text;
+    // One pass, so that a value holding "$2" (a file name, say) is never filled in again.
+    const QString text = Text(id);
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int n = i + 1 < text.size() ? text[i + 1].digitValue() : -1;
+        if (text[i] == u'$' && n >= 1 && n <= 5 && n <= values.size()) {
+            out += values[n - 1];
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 QString WithoutAccessKey(const QString& caption) {

@@ -12,6 +12,8 @@ public:
     // The 1-second clock: runs the playback clock unless its previous tick still runs.
     void ClockTimerProc();
 
+    bool InClockTick = false; // the playback clock is running
+
 private:
     Player& p_;
 };

@@ -25,6 +25,7 @@ struct PlayState {
     int ShownPosition = -1; // position at the previous clock tick
     int SongStartTime = -1; // hundredths of a second since midnight; -1 while stopped or paused
     int LastClickTime = 0;  // last control-strip click or relative seek (0.2 s debounce)
+    int IdleSince = 0;      // last clock tick seen playing, or last automatic start (hundredths)
     QString SongTitle;
     QString SongName;
     QString SongPath;

@@ -1,4 +1,5 @@
-// Turning the current playlist entry into sound: open, play, pause, stop, seek, repeat mode.
+// Turning the current playlist entry into sound: open, play, pause, stop, seek, and the repeat mode
+// as far as it concerns the loaded song (module looping).
 #pragma once
 
 #include <QString>
@@ -9,19 +10,47 @@ class SongControl {
 public:
     explicit SongControl(Player& player) : p_(player) {}
 
+    // Opens the current entry. `fadeOld` fades the old song out first (only with Fading on; while
+    // playing, the open is then left to the next clock tick), `startSilent` starts the new song at
+    // level 0, `crossfade` blends the old song into the new one. True when the song started, or was
+    // selected while Playing is off.
+    bool OpenSong(bool fadeOld, bool startSilent, bool crossfade);
+    // Starts the current entry: restarts a loaded song from its beginning, or opens the entry (and
+    // moves on to the next playable one when it cannot be opened).
     void PlaySong();
+    // The play control: resumes a paused song, otherwise sets Playing and plays.
+    void PlayControl();
     void TogglePause();
+    // Stops the loaded song; `fade` fades it out when Fading is on, `forceFade` always.
     void StopSong(bool fade, bool forceFade);
+    // Seeks to `position`: milliseconds for streams and CD tracks, an order for modules.
+    void SeekTo(int position);
+    // A click on the position bar at `x` pixels.
+    void PositionBarClick(int x);
+    // One sixteenth of the song (streams, CD tracks) or one order (modules) back (-1) or on (+1).
     void SeekStep(int direction);
+    // Shows the repeat mode (menus, label) and applies the module looping rule.
     void ApplyRepeatMode();
-    // Starts playback after a playlist change when automatic playback is armed (not built yet).
-    void AutoStart();
-    // Reads the current song's file information again and shows it (not built yet).
-    void ReadLate();
+    // A loaded module loops exactly while RepeatMode is single and nothing is queued.
+    void ApplyModuleLooping();
+    // Shows `text` in the mini display; with `onlyWhenHidden` only while the main window is
+    // minimised or in the tray and AlwaysShowTitle is on.
+    void ShowMiniDisplay(const QString& text, bool onlyWhenHidden);
 
-    // The file name of an entry record: its path after the last "/".
+    // The file name of an entry record's path (the part after the last "/").
     static QString EntryFileName(const QString& record);
+    // The track number of a CD entry's path ("D:/Track07.cda" gives 7); 0 when it has none.
+    static int CdTrackNumber(const QString& path);
 
 private:
+    bool OpenModule(bool startSilent, bool crossfade);
+    bool OpenStream(bool startSilent, bool crossfade);
+    bool OpenCdTrack(bool startSilent, bool crossfade);
+    bool SelectWithoutPlaying(int kind);
+    void SetSongTitles(const QString& name);
+    // After a song started: blend the previous one out, or select the new song's row.
+    void CrossfadeOrFollow(bool crossfade);
+    void SetTitleLabel(const QString& text);
+
     Player& p_;
 };

@@ -58,14 +58,52 @@ void SoundSetup::FailurePath() {
 }
 
 void SoundSetup::OutputChange() {
-    // Stopping and resuming the song needs song control; until then the engine is restarted alone.
-    p_.clock.WaitWhile([this] { return p_.guards.Busy || p_.guards.Working; });
+    Guards& g = p_.guards;
+    PlayState& s = p_.play;
+    p_.clock.WaitWhile([&g] { return g.Busy || g.Working; });
     p_.SetBusy(true);
-    p_.guards.Working = true;
+    g.Working = true;
+
+    // A paused song ends stopped; a playing one is stopped and resumed where it was.
+    const int kind = s.SongKind;
+    if (s.Paused) {
+        p_.songControl.StopSong(false, false);
+        s.Paused = false;
+        s.Playing = false;
+        s.AutoPlayArmed = false;
+        p_.UpdateDisplay(0);
+    }
+    bool resume = false;
+    int position = 0;
+    if (s.Playing) {
+        if (library_ && kind == StreamKind) position = library_->FSOUND_Stream_GetTime(s.SongHandle);
+        if (library_ && kind == ModuleKind) position = library_->FMUSIC_GetOrder(s.SongHandle);
+        p_.songControl.StopSong(true, false);
+        s.Playing = false;
+        p_.UpdateDisplay(0);
+        p_.clock.Wait(200);
+        resume = true;
+    }
+
     if (p_.SpectrumRunning) p_.StopSpectrumTimer();
     if (library_) library_->FSOUND_Close();
     InitSound(false);
-    p_.guards.Working = false;
+
+    if (resume && kind != NoSong) {
+        s.Playing = true;
+        const bool fading = p_.settings.Fading;
+        if (p_.songControl.OpenSong(false, kind == StreamKind && fading, false)) {
+            p_.UpdateDisplay(0);
+            // A CD track starts again from its beginning.
+            if (kind == StreamKind || kind == ModuleKind) p_.songControl.SeekTo(position);
+            if (fading) p_.fades.FadeIn();
+        } else {
+            s.Playing = false;
+            p_.UpdateDisplay(0);
+            p_.songOrder.ClearQueue();
+        }
+    }
+    g.Working = false;
     p_.SetBusy(false);
 }
 

@@ -2,7 +2,11 @@
 
 #include "core/Player.h"
 
-void AutoRefresh::xAutoRefreshNow(bool, bool, bool) {}
+void AutoRefresh::xAutoRefreshNow(bool, bool, bool) {
+    // The scan itself comes with the autorefresh window; a run over listed directories ends by
+    // noting its time, which the playback clock's periodic refresh counts from.
+    if (p_.autoRefresh.RefreshDirCount() > 0) LastAutoRefreshTime = p_.clock.Hundredths();
+}
 
 void AutoRefresh::ShowAutoRefreshItems() {
     const Switches& s = p_.switches;

@@ -16,6 +16,8 @@ public:
     // the Tools items hidden. With "/NOAUTOSETUP" the separator mTMenu(4) follows the same rule.
     void ShowAutoRefreshItems();
 
+    int LastAutoRefreshTime = 0; // end of the last scan, hundredths of a second since midnight
+
 private:
     Player& p_;
 };

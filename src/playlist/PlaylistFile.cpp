@@ -96,7 +96,7 @@ bool PlaylistFile::LoadPlaylist(const QString& path, bool showProgress, bool app
         list.SelectEntry(list.CurrentEntry, false);
 
     p_.guards.EndWatch = true;
-    p_.songControl.AutoStart();
+    p_.songOrder.AutoStart();
     return result;
 }
 

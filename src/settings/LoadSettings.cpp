@@ -55,11 +55,11 @@ void SettingsFile::ApplyPresetLine(const SettingsLine& l, bool& trayChanged) {
             SettingMarks::ShowFormatImage(p_);
             p_.window.SetToolTip(Control::eImage, 0, Text(92));
             p_.layout.Form_Resize();
-            p_.songControl.ReadLate();
+            p_.songInfo.ReadLate();
         }
     } else if (l.Is("GETFILEINFOS")) {
         s.GetFileInfos = l.IsOne();
-        if (s.GetFileInfos) p_.songControl.ReadLate();
+        if (s.GetFileInfos) p_.songInfo.ReadLate();
         p_.window.SetPanelHeight(s.GetFileInfos ? 92 : 54);
         SettingMarks::ShowFileInfosMark(p_);
         p_.layout.Form_Resize();

@@ -14,12 +14,7 @@ void ControlStrip::Click(int index) {
         p_.songOrder.PlayNext(true, -1, false, false);
         break;
     case 1:
-        if (play.Paused && play.Playing) {
-            p_.songControl.TogglePause();
-        } else {
-            play.Playing = true;
-            p_.songControl.PlaySong();
-        }
+        p_.songControl.PlayControl(); // resumes a paused song, else plays
         break;
     case 2:
         p_.songControl.TogglePause();

@@ -140,7 +140,7 @@ void MenuCommands::ToggleFileInfos() {
     Settings& st = p_.settings;
     st.GetFileInfos = !st.GetFileInfos;
     SettingMarks::ShowFileInfosMark(p_);
-    if (st.GetFileInfos) p_.songControl.ReadLate();
+    if (st.GetFileInfos) p_.songInfo.ReadLate();
     p_.window.SetPanelHeight(st.GetFileInfos ? 92 : 54);
     p_.layout.Form_Resize();
 }

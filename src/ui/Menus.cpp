@@ -31,6 +31,7 @@ void Menus::SetDesignState() {
     SettingMarks::ShowRemoveMissingSongs(p_);
     SettingMarks::ShowRemovePlayedSongs(p_);
     SettingMarks::ShowEndSongMode(p_);
+    p_.songControl.ApplyRepeatMode();
 }
 
 bool Menus::Reachable(const QString& items, int index) const {

@@ -3,3 +3,5 @@
 #include "core/Player.h"
 
 void Tray::ShowTray() {}
+
+void Tray::ReAddIcon() {}

@@ -10,6 +10,8 @@ public:
     explicit Tray(Player& player) : p_(player) {}
 
     void ShowTray();
+    // Deletes the tray icon and adds it again with the same data (the shell may have lost it).
+    void ReAddIcon();
     int TrayMode = 255; // 255: not yet decided
     int TrayRefreshTime = 0;
 

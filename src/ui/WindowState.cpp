@@ -24,6 +24,7 @@ VELLORIA_CONTROL_SETTER(SetEnabled, Enabled, bool)
 VELLORIA_CONTROL_SETTER(SetHighlighted, Highlighted, bool)
 VELLORIA_CONTROL_SETTER(SetPlace, Place, const QRect&)
 VELLORIA_CONTROL_SETTER(SetPicture, Picture, int)
+VELLORIA_CONTROL_SETTER(SetValue, Value, int)
 #undef VELLORIA_CONTROL_SETTER
 
 const MenuItemState& WindowState::Menu(const QString& menu, int index) const {

@@ -34,6 +34,7 @@ struct ControlState {
     bool Highlighted = false; // drawn in the system highlight colours
     QRect Place;              // pixels, relative to the control's container
     int Picture = 0;          // picture or icon number shown, 0 = none
+    int Value = 0;            // bars: filled width of ePic(1), knob left of ePic(2) (pixels)
 };
 
 // Index that stands for a whole menu of the bar ("mF", "mC", "mP", "mO", "mT", "mH") or a whole submenu.
@@ -65,6 +66,7 @@ public:
     void SetHighlighted(Control c, int index, bool highlighted);
     void SetPlace(Control c, int index, const QRect& place);
     void SetPicture(Control c, int index, int picture);
+    void SetValue(Control c, int index, int value);
 
     const MenuItemState& Menu(const QString& menu, int index) const;
     void SetMenuCaption(const QString& menu, int index, const QString& caption);

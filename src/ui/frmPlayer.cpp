@@ -3,6 +3,7 @@
 #include "core/TextTable.h"
 #include "platform/FileManager.h"
 #include "ui/frmInfo.h"
+#include "ui/widgets/Bars.h"
 #include "ui/widgets/MenuMirror.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/PlaylistDelegate.h"
@@ -127,6 +128,7 @@ void frmPlayer::CreateControls() {
     controls_[{Control::eDropDown, 0}] = dirList;
     auto* history = new QListView(client_);
     history->setFont(listFont);
+    history->setModel(&player_->history.Rows());
     history->setEditTriggers(QAbstractItemView::NoEditTriggers);
     controls_[{Control::eDropDown, 1}] = history;
     controls_[{Control::ePicX, 0}] = new QLabel(client_);
@@ -138,8 +140,13 @@ void frmPlayer::CreateControls() {
     controls_[{Control::eLabel, 9}] = SunkenLabel(panel_, Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 0; i <= 7; ++i)
         controls_[{Control::eLabel, i}] = SunkenLabel(panel_, Qt::AlignCenter);
-    for (int i = 1; i <= 3; ++i)
-        controls_[{Control::ePic, i}] = new QWidget(panel_);
+    auto* position = new Bar(Bar::Kind::Position, panel_);
+    position->OnLeftButton = [this](int x) { player_->songControl.PositionBarClick(x); };
+    controls_[{Control::ePic, 1}] = position;
+    auto* volume = new Bar(Bar::Kind::Volume, panel_);
+    volume->OnLeftButton = [this](int x) { player_->volume.VolumeBarMouse(x); };
+    controls_[{Control::ePic, 2}] = volume;
+    controls_[{Control::ePic, 3}] = new QWidget(panel_);
     controls_[{Control::eImage, 1}] = new QLabel(panel_);
     auto* info = new QPlainTextEdit(panel_);
     info->setReadOnly(true);
@@ -188,13 +195,14 @@ void frmPlayer::MirrorControl(Control control, int index) {
         widget->setForegroundRole(s.Highlighted ? QPalette::HighlightedText : QPalette::WindowText);
         widget->setAutoFillBackground(s.Highlighted);
     }
-    if (control == Control::eDropDown && index == 0 && s.Visible) {
+    if (auto* bar = dynamic_cast<Bar*>(widget)) bar->SetValue(s.Value);
+    if (control == Control::eDropDown && s.Visible) {
+        // The list opens on the row of the directory shown, or of the song that plays.
         auto* list = static_cast<QListView*>(widget);
-        const int row = player_->playlist.DirListIndex;
+        const int row = index == 0 ? player_->playlist.DirListIndex : player_->history.ListIndex;
         if (row >= 0) list->setCurrentIndex(list->model()->index(row, 0));
         list->raise();
     }
-    if (control == Control::eDropDown && index == 1 && s.Visible) widget->raise();
 }
 
 void frmPlayer::MirrorWindow() {
@@ -267,12 +275,19 @@ bool frmPlayer::DropDownEvent(int index, QEvent* event) {
     const bool busy = p.guards.Busy || p.guards.Working;
     auto choose = [&](bool go) {
         p.window.SetVisible(Control::eDropDown, index, false);
-        if (index != 0) return;
-        if (go) {
-            p.playlist.DirListIndex = list->currentIndex().isValid() ? list->currentIndex().row() : -1;
-            p.playlist.DirListGo();
+        const int row = list->currentIndex().isValid() ? list->currentIndex().row() : -1;
+        if (index == 0) {
+            p.playlist.DirListIndex = row;
+            if (go)
+                p.playlist.DirListGo();
+            else
+                p.playlist.DirListMark();
         } else {
-            p.playlist.DirListMark();
+            p.history.ListIndex = row;
+            if (go)
+                p.history.HistoryGo();
+            else
+                p.history.HistoryMark();
         }
     };
     switch (event->type()) {

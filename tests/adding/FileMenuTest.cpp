@@ -75,7 +75,9 @@ TEST_F(FileMenuTest, AddDirectoryScansTheChosenFolder) {
     EXPECT_EQ(p().playlist.rowCount(), 4);
     EXPECT_FALSE(p().guards.Working);
     EXPECT_FALSE(p().guards.Refreshing);
-    EXPECT_EQ(p().window.Caption, Text(0));
+    // No longer refreshing: automatic playback started the first song.
+    EXPECT_TRUE(p().play.Playing);
+    EXPECT_EQ(p().window.Caption, "top.wav");
     // Cancelled: nothing, and the guard is released.
     Click(1);
     EXPECT_EQ(p().playlist.EntryCount(), 4);

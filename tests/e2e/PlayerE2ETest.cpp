@@ -61,7 +61,7 @@ QString MainWindow() {
 
 void Tone(const QString& path, int hertz) {
     Exec(QStringLiteral("sox"),
-         {"-n", "-r", "44100", "-c", "2", path, "synth", "8", "sine", QString::number(hertz), "vol", "0.3"});
+         {"-n", "-r", "44100", "-c", "2", path, "synth", "30", "sine", QString::number(hertz), "vol", "0.3"});
 }
 
 // A picture of the whole screen, kept in the artefacts folder; returns its path.
@@ -143,12 +143,16 @@ TEST_F(PlayerE2ETest, AddAFolderPlayASongByDoubleClickAndKeepAScreenshot) {
     const QRect window = WindowGeometry(main = MainWindow());
     const int menuBar = window.height() - 394;
     const int listTop = menuBar + 32 + 2;
-    bool playing = false;
-    for (int y = 65; y >= 20 && !playing; y -= 3) {
+    // Automatic playback may have started the first song already; the double click on the second
+    // one ends it with a crossfade, and then the caption shows the second song.
+    const QString before = WindowName(main);
+    bool clicked = false;
+    for (int y = 65; y >= 20 && !clicked; y -= 3) {
         Exec("xdotool", {"mousemove", "--window", main, "60", QString::number(listTop + y), "click",
                          "--repeat", "2", "--delay", "60", "1"});
-        playing = WaitFor([&] { return WindowName(main) == "two.wav"; }, 700);
+        clicked = WaitFor([&] { return WindowName(main) != before; }, 700);
     }
+    const bool playing = clicked && WaitFor([&] { return WindowName(main) == "two.wav"; }, 30000);
     if (!playing) Screenshot(QStringLiteral("e2e-not-playing.png"));
     ASSERT_TRUE(playing) << "the window caption never showed the song; it reads "
                          << WindowName(main).toStdString();

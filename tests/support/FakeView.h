@@ -46,6 +46,11 @@ public:
     void CloseSplash() override { SplashVisible = false; }
     void OpenInfoWindow(bool promo, QChar place) override;
     void OpenSetup(int page, bool) override { SetupPage = page; }
+    bool SetupOpen() const override { return SetupIsOpen; }
+    void EnableSetupWindows(bool enabled) override { SetupWindowsEnabled = enabled; }
+
+    bool SetupIsOpen = false;
+    bool SetupWindowsEnabled = true;
 
     // --- dialogs: scripted answers, recorded questions ---------------------------------------------
     QStringList OpenFilesAnswer; // paths the open dialog returns (empty: cancelled)

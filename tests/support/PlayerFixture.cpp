@@ -4,6 +4,9 @@
 
 PlayerFixture::PlayerFixture() : player(std::make_unique<Player>(clock, view)) {
     player->sound.UseLibrary(&sound);
+    // The recording library plays along with fake time and stamps its calls with it.
+    clock.OnAdvance = [this](int ms) { sound.Advance(ms); };
+    sound.Now = [this] { return clock.Hundredths(); };
 }
 
 bool PlayerFixture::Start(const QStringList& arguments) {

@@ -1,5 +1,6 @@
 #include "support/RecordingSoundLibrary.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -22,6 +23,17 @@ template <typename T> T Arg(T v) {
 }
 } // namespace
 
+void RecordingSoundLibrary::Record(std::string call) {
+    if (!Recording) return;
+    Calls.push_back(std::move(call));
+    if (Now) CallTimes.push_back(Now());
+}
+
+const int* RecordingSoundLibrary::Answer(const char* name) const {
+    auto it = Results.find(name);
+    return it == Results.end() ? nullptr : &it->second;
+}
+
 std::vector<std::string> RecordingSoundLibrary::CallsStartingWith(const std::string& prefix) const {
     std::vector<std::string> out;
     for (const auto& call : Calls)
@@ -29,290 +41,445 @@ std::vector<std::string> RecordingSoundLibrary::CallsStartingWith(const std::str
     return out;
 }
 
+// --- playing ---------------------------------------------------------------------------------------
+
+void RecordingSoundLibrary::Advance(int ms) {
+    for (auto& [handle, channel] : channels_) {
+        if (channel.paused || channel.stopped) continue;
+        auto s = streams_.find(channel.stream);
+        if (s == streams_.end() || s->second.channel != handle) continue;
+        s->second.position = std::min(s->second.position + ms, s->second.length);
+    }
+    for (auto& [handle, m] : modules_) {
+        if (!m.playing || m.paused) continue;
+        const int total = m.orders * OrderMs;
+        m.position += ms;
+        if (m.position < total) continue;
+        if (m.looping && total > 0) {
+            m.position %= total;
+        } else {
+            m.position = total;
+            m.playing = false;
+            m.finished = true;
+        }
+    }
+    for (auto& [letter, d] : drives_) {
+        if (!d.playing || d.paused) continue;
+        d.position = std::min(d.position + ms, d.length);
+        if (d.position == d.length) d.playing = false; // play once: stops at the end of the track
+    }
+}
+
+int RecordingSoundLibrary::ChannelLevel(int channel) const {
+    auto it = channels_.find(channel);
+    return it == channels_.end() ? -1 : it->second.level;
+}
+
+int RecordingSoundLibrary::ModuleLevel(int song) const {
+    auto it = modules_.find(song);
+    return it == modules_.end() ? -1 : it->second.level;
+}
+
+int RecordingSoundLibrary::CdLevel(char drive) const {
+    auto it = drives_.find(drive);
+    return it == drives_.end() ? -1 : it->second.level;
+}
+
+bool RecordingSoundLibrary::ChannelPlaying(int channel) const {
+    auto it = channels_.find(channel);
+    if (it == channels_.end() || it->second.paused || it->second.stopped) return false;
+    auto s = streams_.find(it->second.stream);
+    return s != streams_.end() && s->second.channel == channel;
+}
+
+bool RecordingSoundLibrary::ModulePlaying(int song) const {
+    auto it = modules_.find(song);
+    return it != modules_.end() && it->second.playing && !it->second.paused;
+}
+
+bool RecordingSoundLibrary::CdPlaying(char drive) const {
+    auto it = drives_.find(drive);
+    return it != drives_.end() && it->second.playing && !it->second.paused;
+}
+
+// --- set-up ----------------------------------------------------------------------------------------
+
 float RecordingSoundLibrary::FSOUND_GetVersion() {
-    Calls.push_back(Format("FSOUND_GetVersion"));
+    Record(Format("FSOUND_GetVersion"));
     return Version;
 }
 
 bool RecordingSoundLibrary::FSOUND_SetOutput(int outputType) {
-    Calls.push_back(Format("FSOUND_SetOutput", Arg(outputType)));
-    auto it = Results.find("FSOUND_SetOutput");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_SetOutput", Arg(outputType)));
+    const int* a = Answer("FSOUND_SetOutput");
+    return !a || *a != 0;
 }
 
 bool RecordingSoundLibrary::FSOUND_SetHWND(std::uintptr_t window) {
-    Calls.push_back(Format("FSOUND_SetHWND", Arg(window)));
-    auto it = Results.find("FSOUND_SetHWND");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_SetHWND", Arg(window)));
+    const int* a = Answer("FSOUND_SetHWND");
+    return !a || *a != 0;
 }
 
 bool RecordingSoundLibrary::FSOUND_SetDriver(int driver) {
-    Calls.push_back(Format("FSOUND_SetDriver", Arg(driver)));
-    auto it = Results.find("FSOUND_SetDriver");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_SetDriver", Arg(driver)));
+    const int* a = Answer("FSOUND_SetDriver");
+    return !a || *a != 0;
 }
 
 bool RecordingSoundLibrary::FSOUND_SetBufferSize(int milliseconds) {
-    Calls.push_back(Format("FSOUND_SetBufferSize", Arg(milliseconds)));
-    auto it = Results.find("FSOUND_SetBufferSize");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_SetBufferSize", Arg(milliseconds)));
+    const int* a = Answer("FSOUND_SetBufferSize");
+    return !a || *a != 0;
 }
 
 bool RecordingSoundLibrary::FSOUND_Init(int mixRate, int maxChannels, int flags) {
-    Calls.push_back(Format("FSOUND_Init", Arg(mixRate), Arg(maxChannels), Arg(flags)));
-    auto it = Results.find("FSOUND_Init");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_Init", Arg(mixRate), Arg(maxChannels), Arg(flags)));
+    const int* a = Answer("FSOUND_Init");
+    return !a || *a != 0;
 }
 
 void RecordingSoundLibrary::FSOUND_Close() {
-    Calls.push_back(Format("FSOUND_Close"));
+    Record(Format("FSOUND_Close"));
+    // Closing the engine ends everything it played.
+    streams_.clear();
+    channels_.clear();
+    modules_.clear();
+    drives_.clear();
 }
 
 int RecordingSoundLibrary::FSOUND_GetNumDrivers() {
-    Calls.push_back(Format("FSOUND_GetNumDrivers"));
+    Record(Format("FSOUND_GetNumDrivers"));
     return static_cast<int>(DriverNames.size());
 }
 
 const char* RecordingSoundLibrary::FSOUND_GetDriverName(int driver) {
-    Calls.push_back(Format("FSOUND_GetDriverName", Arg(driver)));
+    Record(Format("FSOUND_GetDriverName", Arg(driver)));
     return driver >= 0 && driver < static_cast<int>(DriverNames.size()) && !DriverNames[driver].empty()
                ? DriverNames[driver].c_str()
                : nullptr;
 }
 
 int RecordingSoundLibrary::FSOUND_GetOutput() {
-    Calls.push_back(Format("FSOUND_GetOutput"));
-    auto it = Results.find("FSOUND_GetOutput");
-    return it != Results.end() ? it->second : 0;
+    Record(Format("FSOUND_GetOutput"));
+    const int* a = Answer("FSOUND_GetOutput");
+    return a ? *a : 0;
 }
 
+// --- streams -----------------------------------------------------------------------------------------
+
 int RecordingSoundLibrary::FSOUND_Stream_OpenFile(const char* path, unsigned mode, int length) {
-    Calls.push_back(Format("FSOUND_Stream_OpenFile", Arg(path), Arg(mode), Arg(length)));
-    auto it = Results.find("FSOUND_Stream_OpenFile");
-    return it != Results.end() ? it->second : ++nextHandle_;
+    Record(Format("FSOUND_Stream_OpenFile", Arg(path), Arg(mode), Arg(length)));
+    if (const int* a = Answer("FSOUND_Stream_OpenFile")) return *a;
+    const std::string p = path ? path : "";
+    if (Unopenable.count(p)) return 0;
+    const int handle = ++nextHandle_;
+    auto l = StreamLengths.find(p);
+    streams_[handle] = Stream{l != StreamLengths.end() ? l->second : DefaultStreamLength, 0, 0};
+    return handle;
 }
 
 int RecordingSoundLibrary::FSOUND_Stream_GetLengthMs(int stream) {
-    Calls.push_back(Format("FSOUND_Stream_GetLengthMs", Arg(stream)));
-    auto it = Results.find("FSOUND_Stream_GetLengthMs");
-    return it != Results.end() ? it->second : 0;
+    Record(Format("FSOUND_Stream_GetLengthMs", Arg(stream)));
+    if (const int* a = Answer("FSOUND_Stream_GetLengthMs")) return *a;
+    auto it = streams_.find(stream);
+    return it == streams_.end() ? 0 : it->second.length;
 }
 
 int RecordingSoundLibrary::FSOUND_Stream_PlayEx(int channel, int stream, int dsp, bool startPaused) {
-    Calls.push_back(Format("FSOUND_Stream_PlayEx", Arg(channel), Arg(stream), Arg(dsp), Arg(startPaused)));
-    auto it = Results.find("FSOUND_Stream_PlayEx");
-    return it != Results.end() ? it->second : ++nextHandle_;
+    Record(Format("FSOUND_Stream_PlayEx", Arg(channel), Arg(stream), Arg(dsp), Arg(startPaused)));
+    if (const int* a = Answer("FSOUND_Stream_PlayEx")) return *a;
+    const int handle = ++nextHandle_;
+    auto it = streams_.find(stream);
+    if (it != streams_.end()) {
+        it->second.channel = handle;
+        channels_[handle] = Channel{stream, startPaused, false, -1};
+    }
+    return handle;
 }
 
 int RecordingSoundLibrary::FSOUND_Stream_GetTime(int stream) {
-    Calls.push_back(Format("FSOUND_Stream_GetTime", Arg(stream)));
-    auto it = Results.find("FSOUND_Stream_GetTime");
-    return it != Results.end() ? it->second : 0;
+    Record(Format("FSOUND_Stream_GetTime", Arg(stream)));
+    if (const int* a = Answer("FSOUND_Stream_GetTime")) return *a;
+    auto it = streams_.find(stream);
+    return it == streams_.end() ? 0 : it->second.position;
 }
 
 bool RecordingSoundLibrary::FSOUND_Stream_SetTime(int stream, int milliseconds) {
-    Calls.push_back(Format("FSOUND_Stream_SetTime", Arg(stream), Arg(milliseconds)));
-    auto it = Results.find("FSOUND_Stream_SetTime");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_Stream_SetTime", Arg(stream), Arg(milliseconds)));
+    auto it = streams_.find(stream);
+    if (it != streams_.end()) it->second.position = std::clamp(milliseconds, 0, it->second.length);
+    const int* a = Answer("FSOUND_Stream_SetTime");
+    return !a || *a != 0;
 }
 
 bool RecordingSoundLibrary::FSOUND_Stream_Stop(int stream) {
-    Calls.push_back(Format("FSOUND_Stream_Stop", Arg(stream)));
-    auto it = Results.find("FSOUND_Stream_Stop");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_Stream_Stop", Arg(stream)));
+    auto it = streams_.find(stream);
+    if (it != streams_.end()) {
+        // A stopped stream starts again from its beginning.
+        it->second.position = 0;
+        it->second.channel = 0;
+    }
+    const int* a = Answer("FSOUND_Stream_Stop");
+    return !a || *a != 0;
 }
 
 bool RecordingSoundLibrary::FSOUND_Stream_Close(int stream) {
-    Calls.push_back(Format("FSOUND_Stream_Close", Arg(stream)));
-    auto it = Results.find("FSOUND_Stream_Close");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_Stream_Close", Arg(stream)));
+    streams_.erase(stream);
+    const int* a = Answer("FSOUND_Stream_Close");
+    return !a || *a != 0;
 }
 
 bool RecordingSoundLibrary::FSOUND_SetVolume(int channel, int volume) {
-    Calls.push_back(Format("FSOUND_SetVolume", Arg(channel), Arg(volume)));
-    auto it = Results.find("FSOUND_SetVolume");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_SetVolume", Arg(channel), Arg(volume)));
+    auto it = channels_.find(channel);
+    if (it != channels_.end()) it->second.level = volume;
+    const int* a = Answer("FSOUND_SetVolume");
+    return !a || *a != 0;
 }
 
 bool RecordingSoundLibrary::FSOUND_SetPaused(int channel, bool paused) {
-    Calls.push_back(Format("FSOUND_SetPaused", Arg(channel), Arg(paused)));
-    auto it = Results.find("FSOUND_SetPaused");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_SetPaused", Arg(channel), Arg(paused)));
+    auto it = channels_.find(channel);
+    if (it != channels_.end()) it->second.paused = paused;
+    const int* a = Answer("FSOUND_SetPaused");
+    return !a || *a != 0;
 }
 
 bool RecordingSoundLibrary::FSOUND_StopSound(int channel) {
-    Calls.push_back(Format("FSOUND_StopSound", Arg(channel)));
-    auto it = Results.find("FSOUND_StopSound");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_StopSound", Arg(channel)));
+    auto it = channels_.find(channel);
+    if (it != channels_.end()) it->second.stopped = true;
+    const int* a = Answer("FSOUND_StopSound");
+    return !a || *a != 0;
 }
 
+// --- modules -----------------------------------------------------------------------------------------
+
 int RecordingSoundLibrary::FMUSIC_LoadSong(const char* path) {
-    Calls.push_back(Format("FMUSIC_LoadSong", Arg(path)));
-    auto it = Results.find("FMUSIC_LoadSong");
-    return it != Results.end() ? it->second : ++nextHandle_;
+    Record(Format("FMUSIC_LoadSong", Arg(path)));
+    if (const int* a = Answer("FMUSIC_LoadSong")) return *a;
+    const std::string p = path ? path : "";
+    if (Unopenable.count(p)) return 0;
+    const int handle = ++nextHandle_;
+    auto o = ModuleOrders.find(p);
+    modules_[handle].orders = o != ModuleOrders.end() ? o->second : DefaultModuleOrders;
+    return handle;
 }
 
 bool RecordingSoundLibrary::FMUSIC_FreeSong(int song) {
-    Calls.push_back(Format("FMUSIC_FreeSong", Arg(song)));
-    auto it = Results.find("FMUSIC_FreeSong");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FMUSIC_FreeSong", Arg(song)));
+    modules_.erase(song);
+    const int* a = Answer("FMUSIC_FreeSong");
+    return !a || *a != 0;
 }
 
 int RecordingSoundLibrary::FMUSIC_GetNumOrders(int song) {
-    Calls.push_back(Format("FMUSIC_GetNumOrders", Arg(song)));
-    auto it = Results.find("FMUSIC_GetNumOrders");
-    return it != Results.end() ? it->second : 0;
+    Record(Format("FMUSIC_GetNumOrders", Arg(song)));
+    if (const int* a = Answer("FMUSIC_GetNumOrders")) return *a;
+    auto it = modules_.find(song);
+    return it == modules_.end() ? 0 : it->second.orders;
 }
 
 int RecordingSoundLibrary::FMUSIC_GetOrder(int song) {
-    Calls.push_back(Format("FMUSIC_GetOrder", Arg(song)));
-    auto it = Results.find("FMUSIC_GetOrder");
-    return it != Results.end() ? it->second : 0;
+    Record(Format("FMUSIC_GetOrder", Arg(song)));
+    if (const int* a = Answer("FMUSIC_GetOrder")) return *a;
+    auto it = modules_.find(song);
+    if (it == modules_.end() || it->second.orders == 0) return 0;
+    return std::min(it->second.position / OrderMs, it->second.orders - 1);
 }
 
 bool RecordingSoundLibrary::FMUSIC_SetOrder(int song, int order) {
-    Calls.push_back(Format("FMUSIC_SetOrder", Arg(song), Arg(order)));
-    auto it = Results.find("FMUSIC_SetOrder");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FMUSIC_SetOrder", Arg(song), Arg(order)));
+    auto it = modules_.find(song);
+    if (it != modules_.end() && order >= 0 && order < it->second.orders)
+        it->second.position = order * OrderMs;
+    const int* a = Answer("FMUSIC_SetOrder");
+    return !a || *a != 0;
 }
 
 bool RecordingSoundLibrary::FMUSIC_PlaySong(int song) {
-    Calls.push_back(Format("FMUSIC_PlaySong", Arg(song)));
-    auto it = Results.find("FMUSIC_PlaySong");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FMUSIC_PlaySong", Arg(song)));
+    auto it = modules_.find(song);
+    if (it != modules_.end()) {
+        it->second.playing = true;
+        it->second.finished = false;
+        it->second.position = 0;
+    }
+    const int* a = Answer("FMUSIC_PlaySong");
+    return !a || *a != 0;
 }
 
 bool RecordingSoundLibrary::FMUSIC_StopSong(int song) {
-    Calls.push_back(Format("FMUSIC_StopSong", Arg(song)));
-    auto it = Results.find("FMUSIC_StopSong");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FMUSIC_StopSong", Arg(song)));
+    auto it = modules_.find(song);
+    if (it != modules_.end()) it->second.playing = false;
+    const int* a = Answer("FMUSIC_StopSong");
+    return !a || *a != 0;
 }
 
 bool RecordingSoundLibrary::FMUSIC_SetPaused(int song, bool paused) {
-    Calls.push_back(Format("FMUSIC_SetPaused", Arg(song), Arg(paused)));
-    auto it = Results.find("FMUSIC_SetPaused");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FMUSIC_SetPaused", Arg(song), Arg(paused)));
+    auto it = modules_.find(song);
+    if (it != modules_.end()) it->second.paused = paused;
+    const int* a = Answer("FMUSIC_SetPaused");
+    return !a || *a != 0;
 }
 
 bool RecordingSoundLibrary::FMUSIC_SetLooping(int song, bool looping) {
-    Calls.push_back(Format("FMUSIC_SetLooping", Arg(song), Arg(looping)));
-    auto it = Results.find("FMUSIC_SetLooping");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FMUSIC_SetLooping", Arg(song), Arg(looping)));
+    auto it = modules_.find(song);
+    if (it != modules_.end()) it->second.looping = looping;
+    const int* a = Answer("FMUSIC_SetLooping");
+    return !a || *a != 0;
 }
 
 bool RecordingSoundLibrary::FMUSIC_SetMasterVolume(int song, int volume) {
-    Calls.push_back(Format("FMUSIC_SetMasterVolume", Arg(song), Arg(volume)));
-    auto it = Results.find("FMUSIC_SetMasterVolume");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FMUSIC_SetMasterVolume", Arg(song), Arg(volume)));
+    auto it = modules_.find(song);
+    if (it != modules_.end()) it->second.level = volume;
+    const int* a = Answer("FMUSIC_SetMasterVolume");
+    return !a || *a != 0;
 }
 
 bool RecordingSoundLibrary::FMUSIC_IsFinished(int song) {
-    Calls.push_back(Format("FMUSIC_IsFinished", Arg(song)));
-    auto it = Results.find("FMUSIC_IsFinished");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FMUSIC_IsFinished", Arg(song)));
+    if (const int* a = Answer("FMUSIC_IsFinished")) return *a != 0;
+    auto it = modules_.find(song);
+    return it == modules_.end() || it->second.finished;
 }
 
 int RecordingSoundLibrary::FMUSIC_GetTime(int song) {
-    Calls.push_back(Format("FMUSIC_GetTime", Arg(song)));
-    auto it = Results.find("FMUSIC_GetTime");
-    return it != Results.end() ? it->second : 0;
+    Record(Format("FMUSIC_GetTime", Arg(song)));
+    if (const int* a = Answer("FMUSIC_GetTime")) return *a;
+    auto it = modules_.find(song);
+    return it == modules_.end() ? 0 : it->second.position;
 }
 
 const char* RecordingSoundLibrary::FMUSIC_GetName(int song) {
-    Calls.push_back(Format("FMUSIC_GetName", Arg(song)));
+    Record(Format("FMUSIC_GetName", Arg(song)));
     return SongName.empty() ? nullptr : SongName.c_str();
 }
 
+// --- CD ------------------------------------------------------------------------------------------------
+
 bool RecordingSoundLibrary::FSOUND_CD_Play(char drive, int track) {
-    Calls.push_back(Format("FSOUND_CD_Play", Arg(drive), Arg(track)));
-    auto it = Results.find("FSOUND_CD_Play");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_CD_Play", Arg(drive), Arg(track)));
+    if (const int* a = Answer("FSOUND_CD_Play"); a && *a == 0) return false;
+    Drive& d = drives_[drive];
+    auto l = CdTrackLengths.find(track);
+    d.track = track;
+    d.length = l != CdTrackLengths.end() ? l->second : 0;
+    d.position = 0;
+    d.playing = true;
+    d.paused = false;
+    return true;
 }
 
 bool RecordingSoundLibrary::FSOUND_CD_SetPlayMode(char drive, int mode) {
-    Calls.push_back(Format("FSOUND_CD_SetPlayMode", Arg(drive), Arg(mode)));
-    auto it = Results.find("FSOUND_CD_SetPlayMode");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_CD_SetPlayMode", Arg(drive), Arg(mode)));
+    const int* a = Answer("FSOUND_CD_SetPlayMode");
+    return !a || *a != 0;
 }
 
 int RecordingSoundLibrary::FSOUND_CD_GetNumTracks(char drive) {
-    Calls.push_back(Format("FSOUND_CD_GetNumTracks", Arg(drive)));
-    auto it = Results.find("FSOUND_CD_GetNumTracks");
-    return it != Results.end() ? it->second : 0;
+    Record(Format("FSOUND_CD_GetNumTracks", Arg(drive)));
+    if (const int* a = Answer("FSOUND_CD_GetNumTracks")) return *a;
+    int tracks = 0;
+    for (const auto& [track, length] : CdTrackLengths)
+        tracks = std::max(tracks, track);
+    return tracks;
 }
 
 int RecordingSoundLibrary::FSOUND_CD_GetTrackLength(char drive, int track) {
-    Calls.push_back(Format("FSOUND_CD_GetTrackLength", Arg(drive), Arg(track)));
-    auto it = Results.find("FSOUND_CD_GetTrackLength");
-    return it != Results.end() ? it->second : 0;
+    Record(Format("FSOUND_CD_GetTrackLength", Arg(drive), Arg(track)));
+    if (const int* a = Answer("FSOUND_CD_GetTrackLength")) return *a;
+    auto l = CdTrackLengths.find(track);
+    return l != CdTrackLengths.end() ? l->second : 0;
 }
 
 int RecordingSoundLibrary::FSOUND_CD_GetTrackTime(char drive) {
-    Calls.push_back(Format("FSOUND_CD_GetTrackTime", Arg(drive)));
-    auto it = Results.find("FSOUND_CD_GetTrackTime");
-    return it != Results.end() ? it->second : 0;
+    Record(Format("FSOUND_CD_GetTrackTime", Arg(drive)));
+    if (const int* a = Answer("FSOUND_CD_GetTrackTime")) return *a;
+    auto it = drives_.find(drive);
+    return it == drives_.end() ? 0 : it->second.position;
 }
 
 bool RecordingSoundLibrary::FSOUND_CD_SetTrackTime(char drive, int milliseconds) {
-    Calls.push_back(Format("FSOUND_CD_SetTrackTime", Arg(drive), Arg(milliseconds)));
-    auto it = Results.find("FSOUND_CD_SetTrackTime");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_CD_SetTrackTime", Arg(drive), Arg(milliseconds)));
+    auto it = drives_.find(drive);
+    if (it != drives_.end()) it->second.position = std::clamp(milliseconds, 0, it->second.length);
+    const int* a = Answer("FSOUND_CD_SetTrackTime");
+    return !a || *a != 0;
 }
 
 int RecordingSoundLibrary::FSOUND_CD_GetTrack(char drive) {
-    Calls.push_back(Format("FSOUND_CD_GetTrack", Arg(drive)));
-    auto it = Results.find("FSOUND_CD_GetTrack");
-    return it != Results.end() ? it->second : 0;
+    Record(Format("FSOUND_CD_GetTrack", Arg(drive)));
+    if (const int* a = Answer("FSOUND_CD_GetTrack")) return *a;
+    auto it = drives_.find(drive);
+    return it == drives_.end() ? 0 : it->second.track;
 }
 
 bool RecordingSoundLibrary::FSOUND_CD_Stop(char drive) {
-    Calls.push_back(Format("FSOUND_CD_Stop", Arg(drive)));
-    auto it = Results.find("FSOUND_CD_Stop");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_CD_Stop", Arg(drive)));
+    auto it = drives_.find(drive);
+    if (it != drives_.end()) {
+        it->second.playing = false;
+        it->second.position = 0;
+    }
+    const int* a = Answer("FSOUND_CD_Stop");
+    return !a || *a != 0;
 }
 
 bool RecordingSoundLibrary::FSOUND_CD_SetPaused(char drive, bool paused) {
-    Calls.push_back(Format("FSOUND_CD_SetPaused", Arg(drive), Arg(paused)));
-    auto it = Results.find("FSOUND_CD_SetPaused");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_CD_SetPaused", Arg(drive), Arg(paused)));
+    auto it = drives_.find(drive);
+    if (it != drives_.end()) it->second.paused = paused;
+    const int* a = Answer("FSOUND_CD_SetPaused");
+    return !a || *a != 0;
 }
 
 bool RecordingSoundLibrary::FSOUND_CD_SetVolume(char drive, int volume) {
-    Calls.push_back(Format("FSOUND_CD_SetVolume", Arg(drive), Arg(volume)));
-    auto it = Results.find("FSOUND_CD_SetVolume");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_CD_SetVolume", Arg(drive), Arg(volume)));
+    drives_[drive].level = volume;
+    const int* a = Answer("FSOUND_CD_SetVolume");
+    return !a || *a != 0;
 }
 
 const char* RecordingSoundLibrary::CD_GetDriveLetters() {
-    Calls.push_back(Format("CD_GetDriveLetters"));
+    Record(Format("CD_GetDriveLetters"));
     return DriveLetters.c_str();
 }
 
+// --- spectrum and Linux additions ------------------------------------------------------------------
+
 int RecordingSoundLibrary::FSOUND_DSP_GetFFTUnit() {
-    Calls.push_back(Format("FSOUND_DSP_GetFFTUnit"));
-    auto it = Results.find("FSOUND_DSP_GetFFTUnit");
-    return it != Results.end() ? it->second : ++nextHandle_;
+    Record(Format("FSOUND_DSP_GetFFTUnit"));
+    const int* a = Answer("FSOUND_DSP_GetFFTUnit");
+    return a ? *a : ++nextHandle_;
 }
 
 bool RecordingSoundLibrary::FSOUND_DSP_SetActive(int unit, bool active) {
-    Calls.push_back(Format("FSOUND_DSP_SetActive", Arg(unit), Arg(active)));
-    auto it = Results.find("FSOUND_DSP_SetActive");
-    return it == Results.end() || it->second != 0;
+    Record(Format("FSOUND_DSP_SetActive", Arg(unit), Arg(active)));
+    const int* a = Answer("FSOUND_DSP_SetActive");
+    return !a || *a != 0;
 }
 
 const float* RecordingSoundLibrary::FSOUND_DSP_GetSpectrum() {
-    Calls.push_back(Format("FSOUND_DSP_GetSpectrum"));
+    Record(Format("FSOUND_DSP_GetSpectrum"));
     return Spectrum;
 }
 
 void RecordingSoundLibrary::SetWavWriterPath(const char* path) {
-    Calls.push_back(Format("SetWavWriterPath", Arg(path)));
+    Record(Format("SetWavWriterPath", Arg(path)));
 }
 
 void RecordingSoundLibrary::UseManualClock() {
-    Calls.push_back(Format("UseManualClock"));
+    Record(Format("UseManualClock"));
 }
 
 void RecordingSoundLibrary::AdvanceClock(int milliseconds) {
-    Calls.push_back(Format("AdvanceClock", Arg(milliseconds)));
+    Record(Format("AdvanceClock", Arg(milliseconds)));
 }

@@ -1,10 +1,18 @@
 // A sound library for the player's own tests: records every call in order as text, such as
 // "FSOUND_SetVolume(1,255)", and answers with values the test sets. Handles count up from 1.
+//
+// It also plays songs in a simple way: opened streams, modules and CD tracks keep a position that
+// moves on with Advance(ms) while they play (PlayerFixture drives it from the fake clock), stop at
+// their length, and report it like the engine does (a stream's time stops moving at its end, a
+// module that does not loop is finished after its last order, a CD track stops at its end). A value
+// in Results for a call still wins over the simulated one.
 #pragma once
 
 #include "velloria/SoundLibrary.h"
 
+#include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,9 +28,39 @@ public:
     std::string SongName;
     float Spectrum[velloria::SpectrumBands] = {};
 
+    // False: calls are answered but not written down (benchmarks).
+    bool Recording = true;
+    // When set, the time of each call (hundredths) is kept in CallTimes, parallel to Calls.
+    std::function<int()> Now;
+    std::vector<int> CallTimes;
+
+    // --- playing -------------------------------------------------------------------------------
+    std::map<std::string, int> StreamLengths; // ms by path; other streams: DefaultStreamLength
+    int DefaultStreamLength = 0;
+    std::map<std::string, int> ModuleOrders; // orders by path; other modules: DefaultModuleOrders
+    int DefaultModuleOrders = 0;
+    int OrderMs = 10000;               // play time of one module order
+    std::map<int, int> CdTrackLengths; // ms by track number (any drive)
+    std::set<std::string> Unopenable;  // paths that fail to open
+    // Moves every playing song on by `ms`.
+    void Advance(int ms);
+    // Current state, for checks: the level of a stream channel, module or drive (-1: never set),
+    // whether a stream handle, channel, module or drive is open and playing.
+    int ChannelLevel(int channel) const;
+    int ModuleLevel(int song) const;
+    int CdLevel(char drive) const;
+    bool ChannelPlaying(int channel) const;
+    bool StreamOpen(int stream) const { return streams_.count(stream) != 0; }
+    bool ModulePlaying(int song) const;
+    bool CdPlaying(char drive) const;
+    int OpenStreams() const { return static_cast<int>(streams_.size()); }
+
     // Calls whose text starts with `prefix`.
     std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
-    void Clear() { Calls.clear(); }
+    void Clear() {
+        Calls.clear();
+        CallTimes.clear();
+    }
 
     float FSOUND_GetVersion() override;
     bool FSOUND_SetOutput(int outputType) override;
@@ -76,5 +114,42 @@ public:
     void AdvanceClock(int milliseconds) override;
 
 private:
+    void Record(std::string call);
+    // The test's answer for `name` when it set one.
+    const int* Answer(const char* name) const;
+
+    struct Stream {
+        int length = 0;
+        int position = 0;
+        int channel = 0;
+    };
+    struct Channel {
+        int stream = 0;
+        bool paused = true;
+        bool stopped = false;
+        int level = -1;
+    };
+    struct Module {
+        int orders = 0;
+        int position = 0; // ms
+        bool playing = false;
+        bool paused = false;
+        bool looping = false;
+        bool finished = false;
+        int level = -1;
+    };
+    struct Drive {
+        int track = 0;
+        int length = 0;
+        int position = 0;
+        bool playing = false;
+        bool paused = false;
+        int level = -1;
+    };
+
     int nextHandle_ = 0;
+    std::map<int, Stream> streams_;
+    std::map<int, Channel> channels_;
+    std::map<int, Module> modules_;
+    std::map<char, Drive> drives_;
 };

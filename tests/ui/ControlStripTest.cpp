@@ -64,17 +64,21 @@ TEST_F(ControlStripTest, EndSongActsOnlyWhilePlayingAndEndsAPausedSongWithoutFad
     EXPECT_EQ(p().window.Caption, Text(0));
 }
 
-TEST_F(ControlStripTest, PlayWhilePausedKeepsTheSongInsteadOfRestarting) {
-    p().play.Playing = true;
-    p().play.Paused = true;
-    Click(1);
+TEST_F(ControlStripTest, PlayWhilePausedResumesInsteadOfRestarting) {
+    AddEntry(HeaderEntry, QStringLiteral("/m"), QStringLiteral("» /m"));
+    AddEntry(StreamSong, QStringLiteral("/m/a.mp3"), QStringLiteral("    a.mp3"));
+    p().playlist.CurrentEntry = 1;
+    Click(1); // stopped: play opens the current entry
     EXPECT_TRUE(p().play.Playing);
-    // Stopped, play sets the play mode on.
-    p().play.Playing = false;
-    p().play.Paused = false;
+    EXPECT_EQ(sound.CallsStartingWith("FSOUND_Stream_OpenFile").size(), 1u);
     clock.Advance(50);
-    Click(1);
+    Click(2);
+    EXPECT_TRUE(p().play.Paused);
+    clock.Advance(50);
+    Click(1); // paused: play resumes the same song
+    EXPECT_FALSE(p().play.Paused);
     EXPECT_TRUE(p().play.Playing);
+    EXPECT_EQ(sound.CallsStartingWith("FSOUND_Stream_OpenFile").size(), 1u);
 }
 
 TEST_F(ControlStripTest, IndicatorLabels) {

@@ -45,7 +45,7 @@ TEST_F(MenuCommandsTest, VolumeItems) {
         {"mIVolume", 0, 90, 0},  {"mIVolume", 3, 0, 76},    {"mIVolume", 10, 0, 255},
     };
     for (const Case& c : cases) {
-        p().settings.Volume = c.before;
+        p().volume.SetVolume(c.before, true);
         p().volume.VolumeBarTicks = 0;
         Choose(c.items, c.index);
         EXPECT_EQ(p().settings.Volume, c.after) << c.items << "(" << c.index << ")";

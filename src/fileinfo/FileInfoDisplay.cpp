@@ -1,0 +1,7 @@
+#include "fileinfo/FileInfoDisplay.h"
+
+#include "core/TextTable.h"
+
+FileInfoDisplay NothingKnown() {
+    return FileInfoDisplay{QString(), NothingKnownPicture, Text(92)};
+}

@@ -1,0 +1,32 @@
+// What the information area of the main window shows about the current song: the text box eText,
+// the format picture eImage(0) and that picture's tool tip. The readers return it; the window
+// shows it as it stands.
+#pragma once
+
+#include <QString>
+
+// Format pictures shown in eImage(0), by resource number.
+enum FormatPicture : int {
+    NothingKnownPicture = 220,
+    UnknownFormatPicture = 221,
+    LowQualityPicture = 222,
+    About128Picture = 223,
+    Exactly128Picture = 224,
+    BetterPicture = 225,
+    Best320Picture = 226,
+};
+
+struct FileInfoDisplay {
+    QString Text;                      // eText: tag or module name; empty when nothing was read
+    int Picture = NothingKnownPicture; // eImage(0)
+    QString Tooltip;                   // eImage(0)'s tool tip
+};
+
+// The two settings that decide what is read.
+struct FileInfoSwitches {
+    bool GetFileInfos = true; // read tags, comments and module names
+    bool GetMP3Format = true; // describe the MPEG stream format
+};
+
+// The area before anything is read: no text, picture 220, tool tip "no information aviable".
+FileInfoDisplay NothingKnown();

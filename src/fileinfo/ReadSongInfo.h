@@ -1,0 +1,13 @@
+// The information area for the current song, read from its file: what the player shows after a
+// song opened and after ReadLate re-reads it. MP3 files (".mp3" in any case) get their tag and
+// format as the switches ask; Ogg files their comments, and modules other than MIDI their song
+// name, while GetFileInfos is on. Other songs, and no song, leave the area as NothingKnown().
+#pragma once
+
+#include "fileinfo/FileInfoDisplay.h"
+#include "playback/PlayState.h"
+
+#include <QString>
+
+// `songKind` counts as the play state does (SongKindCode).
+FileInfoDisplay ReadSongInfo(int songKind, const QString& songPath, FileInfoSwitches switches);

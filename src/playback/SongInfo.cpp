@@ -1,0 +1,25 @@
+#include "playback/SongInfo.h"
+
+#include "core/Player.h"
+#include "fileinfo/ReadSongInfo.h"
+
+void SongInfo::Show(const FileInfoDisplay& info) {
+    p_.window.SetCaption(Control::eText, 0, info.Text);
+    p_.window.SetPicture(Control::eImage, 0, info.Picture);
+    p_.window.SetToolTip(Control::eImage, 0, info.Tooltip);
+}
+
+void SongInfo::ShowCurrentSong() {
+    const Settings& s = p_.settings;
+    Show(ReadSongInfo(p_.play.SongKind, p_.play.SongPath, {s.GetFileInfos, s.GetMP3Format}));
+}
+
+void SongInfo::ResetInfoArea() {
+    Show(NothingKnown());
+}
+
+void SongInfo::ReadLate(const QString& argument) {
+    if (!argument.isEmpty() && argument != QString(QChar(1))) return;
+    ResetInfoArea();
+    if (p_.play.SongKind != NoSong) ShowCurrentSong();
+}

@@ -1,0 +1,29 @@
+// The current song's file information in the information area: its tag or module name in eText,
+// its MPEG format picture in eImage(0) with the format line as tool tip. Read when a song opens and
+// again when the user switches file information or format detection on (ReadLate).
+#pragma once
+
+#include <QString>
+
+class Player;
+struct FileInfoDisplay;
+
+class SongInfo {
+public:
+    explicit SongInfo(Player& player) : p_(player) {}
+
+    // Called when a song opens, each for its kind of file.
+    void ReadMpegInfo() { ShowCurrentSong(); }
+    void ReadOggComments() { ShowCurrentSong(); }
+    void ReadModuleName() { ShowCurrentSong(); }
+    // Re-reads the current song. Only an empty argument or the single character 1 asks for it.
+    void ReadLate(const QString& argument = QString());
+    // The area as it is when nothing is known: no text, picture 220, "no information aviable".
+    void ResetInfoArea();
+
+private:
+    void ShowCurrentSong();
+    void Show(const FileInfoDisplay& info);
+
+    Player& p_;
+};

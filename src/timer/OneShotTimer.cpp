@@ -1,0 +1,5 @@
+#include "timer/OneShotTimer.h"
+
+#include "core/Player.h"
+
+void OneShotTimer::ClockTick() {}

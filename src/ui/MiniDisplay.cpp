@@ -1,0 +1,8 @@
+#include "ui/MiniDisplay.h"
+
+#include "core/Player.h"
+
+void MiniDisplay::Show(const QString& text) {
+    Text = text;
+    Visible = true;
+}

@@ -1,0 +1,15 @@
+// libFuzzer target: ReadOggComments (Ogg pages, packets across pages, comment lengths) on any bytes.
+#include "fileinfo/ReadOggComments.h"
+
+#include <QBuffer>
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    ReadOggComments(buffer);
+    return 0;
+}

@@ -1,0 +1,174 @@
+// The player on the real engine: the WAV writer receives the mix and the engine's clock follows the
+// fake clock, so crossfades, song changes and fades can be checked in the sound itself.
+#include "SoundCheck.h"
+#include "support/PlaybackFixture.h"
+
+#include <cmath>
+#include <fixtures/Fixtures.h>
+
+namespace {
+
+constexpr double LowTone = 440;  // the first song
+constexpr double HighTone = 660; // the second song
+constexpr double Amplitude = 0.5;
+
+class PlaybackAudioTest : public PlaybackFixture {
+protected:
+    void SetUp() override {
+        engine.UseManualClock();
+        clock.OnAdvance = [this](int ms) {
+            engine.AdvanceClock(ms);
+            mixedMs += ms;
+        };
+        p().sound.UseLibrary(&engine);
+        p().switches.BasePath = dir.filePath(QStringLiteral("velloria."));
+        p().settings.OutputMode = 4; // the WAV writer
+        p().settings.Volume = 255;
+        p().settings.RepeatMode = 1;
+        p().settings.SkipLimits = {0, 0, 0, 0};
+        p().sound.InitSound(false);
+        ASSERT_EQ(engine.FSOUND_GetOutput(), velloria::OutputWavWriter);
+    }
+    void TearDown() override { engine.FSOUND_Close(); }
+
+    // A tone song in the playlist.
+    void AddTone(const QString& name, double seconds, double frequency) {
+        const QString path = dir.filePath(name);
+        fixtures::Tone tone;
+        tone.seconds = seconds;
+        tone.frequency = frequency;
+        tone.amplitude = Amplitude;
+        fixtures::writeWav(path.toStdString(), tone);
+        AddEntry(StreamSong, path, QStringLiteral("    ") + name);
+    }
+    soundcheck::Sound Mix() const {
+        return soundcheck::readWav(dir.filePath(QStringLiteral("velloria.wav")).toStdString());
+    }
+    double Now() const { return mixedMs / 1000.0; }
+    // The largest step between two neighbouring samples (a click is a sudden jump).
+    static double LargestStep(const soundcheck::Sound& s, double from, double to) {
+        double largest = 0;
+        const auto first = static_cast<size_t>(std::max(1.0, from * s.rate));
+        const auto last = std::min(s.samples.size(), static_cast<size_t>(to * s.rate));
+        for (size_t i = first; i < last; ++i)
+            largest = std::max(largest, static_cast<double>(std::abs(s.samples[i] - s.samples[i - 1])));
+        return largest;
+    }
+    // First and last 20-ms window in which `frequency` sounds louder than `threshold`.
+    static std::pair<double, double> Heard(const soundcheck::Sound& s, double frequency,
+                                           double threshold = 0.1) {
+        double first = -1, last = -1;
+        for (double at = 0; at + 0.02 <= s.seconds(); at += 0.02) {
+            if (soundcheck::toneLevel(s, at, at + 0.02, frequency) <= threshold) continue;
+            if (first < 0) first = at;
+            last = at + 0.02;
+        }
+        return {first, last};
+    }
+
+    velloria::SoundLibrary& engine = soundcheck::engine();
+    long long mixedMs = 0;
+};
+
+TEST_F(PlaybackAudioTest, TwoSongsCrossfadeWithoutAGapOrAClick) {
+    p().settings.EndSongMode = 1;
+    p().settings.Fading = true;
+    p().settings.SkipStreams() = 1; // the first song is cut after 6 s and crossfades into the next
+    AddTone(QStringLiteral("low.wav"), 20, LowTone);
+    AddTone(QStringLiteral("high.wav"), 20, HighTone);
+    double crossfadeStart = -1;
+    clock.OnDoEvents = [&] {
+        if (crossfadeStart < 0 && p().guards.Crossfading) crossfadeStart = Now();
+    };
+    StartClock();
+    PlayEntry(0);
+    const double songStart = Now();
+    RunSeconds(20);
+    ASSERT_GT(crossfadeStart, songStart + 6);
+    EXPECT_LT(crossfadeStart, songStart + 7.1);
+    EXPECT_EQ(p().playlist.CurrentEntry, 1);
+
+    const soundcheck::Sound mix = Mix();
+    auto level = [&](double from, double to, double frequency) {
+        return soundcheck::toneLevel(mix, crossfadeStart + from, crossfadeStart + to, frequency);
+    };
+    // 2 s of the first song alone, at full level.
+    EXPECT_NEAR(level(0.1, 1.9, LowTone), Amplitude, 0.02);
+    EXPECT_LT(level(0.1, 1.9, HighTone), 0.01);
+    // Phase 1 (2.0 .. 4.1 s): the new song rises to 98/255 while the first plays on.
+    EXPECT_NEAR(level(2.2, 4.0, LowTone), Amplitude, 0.02);
+    EXPECT_NEAR(level(3.97, 4.09, HighTone), Amplitude * 98 / 255, 0.02);
+    // Phase 2 (4.1 .. 7.2 s): both move together; phase 3 (7.2 .. 9.3 s): the first falls alone.
+    EXPECT_NEAR(level(7.07, 7.17, HighTone), Amplitude * 245 / 255, 0.02);
+    EXPECT_NEAR(level(7.07, 7.17, LowTone), Amplitude * 108 / 255, 0.02);
+    EXPECT_NEAR(level(9.5, 11, HighTone), Amplitude, 0.02);
+    EXPECT_LT(level(9.5, 11, LowTone), 0.005);
+    // The first song only falls and the second only rises, step by step.
+    double low = level(2.0, 2.14, LowTone), high = level(2.0, 2.14, HighTone);
+    for (double at = 2.14; at + 0.14 <= 9.4; at += 0.14) {
+        const double l = level(at, at + 0.14, LowTone), h = level(at, at + 0.14, HighTone);
+        EXPECT_LE(l, low + 0.01) << at;
+        EXPECT_GE(h, high - 0.01) << at;
+        low = l;
+        high = h;
+    }
+    // No gap and no click from the first song's start to well after the crossfade.
+    for (double at = songStart + 0.05; at + 0.02 <= crossfadeStart + 11; at += 0.02)
+        ASSERT_GT(soundcheck::rms(mix, at, at + 0.02), 0.15) << at;
+    EXPECT_LT(LargestStep(mix, songStart + 0.05, crossfadeStart + 11), 0.1);
+}
+
+TEST_F(PlaybackAudioTest, AStreamEndsAndTheNextFollowsByItself) {
+    p().settings.EndSongMode = 0;
+    p().settings.Fading = false;
+    AddTone(QStringLiteral("low.wav"), 3, LowTone);
+    AddTone(QStringLiteral("high.wav"), 3, HighTone);
+    StartClock();
+    PlayEntry(0);
+    RunSeconds(8);
+    const soundcheck::Sound mix = Mix();
+    const auto [lowFrom, lowTo] = Heard(mix, LowTone);
+    const auto [highFrom, highTo] = Heard(mix, HighTone);
+    ASSERT_GE(lowFrom, 0);
+    ASSERT_GE(highFrom, 0);
+    EXPECT_NEAR(lowTo - lowFrom, 3, 0.05);
+    // The end is seen when the position has not moved for one tick of the one-second clock.
+    const double gap = highFrom - lowTo;
+    EXPECT_GT(gap, 0.9);
+    EXPECT_LT(gap, 2.1);
+    RecordProperty("gap_ms", static_cast<int>(gap * 1000));
+    EXPECT_EQ(p().play.SongPath, dir.filePath(QStringLiteral("high.wav")));
+    EXPECT_TRUE(p().play.Playing);
+}
+
+TEST_F(PlaybackAudioTest, PauseFadesOutAndResumeFadesInWhereTheSongStopped) {
+    p().settings.Fading = true;
+    AddTone(QStringLiteral("low.wav"), 30, LowTone);
+    StartClock();
+    PlayEntry(0);
+    RunSeconds(3);
+    const double pauseAt = Now();
+    p().songControl.TogglePause();
+    const double pausedAt = Now();
+    const int position = engine.FSOUND_Stream_GetTime(p().play.SongHandle);
+    RunSeconds(2);
+    const double resumeAt = Now();
+    p().songControl.TogglePause();
+    const double resumedAt = Now();
+    RunSeconds(2);
+    EXPECT_NEAR(engine.FSOUND_Stream_GetTime(p().play.SongHandle) - position, (Now() - resumeAt) * 1000, 30);
+
+    const soundcheck::Sound mix = Mix();
+    auto level = [&](double from, double to) { return soundcheck::toneLevel(mix, from, to, LowTone); };
+    EXPECT_NEAR(level(pauseAt - 1, pauseAt), Amplitude, 0.02);
+    // The fade-out: a step every 0.1 s from 255 down to 3 (the tenth, 147, at 1.0 s).
+    EXPECT_NEAR(pausedAt - pauseAt, 2.3, 0.05);
+    EXPECT_NEAR(level(pauseAt + 1.02, pauseAt + 1.08), Amplitude * (255 - 9 * 12) / 255.0, 0.02);
+    EXPECT_LT(soundcheck::rms(mix, pausedAt + 0.05, resumeAt), 0.001) << "silent while paused";
+    // The fade-in from 0 back to 255 (the tenth step, 108, at 1.0 s).
+    EXPECT_NEAR(level(resumeAt + 1.02, resumeAt + 1.08), Amplitude * 9 * 12 / 255.0, 0.02);
+    EXPECT_NEAR(level(resumedAt + 0.1, resumedAt + 1), Amplitude, 0.02);
+    EXPECT_LT(LargestStep(mix, pauseAt - 1, resumedAt + 1), 0.1);
+}
+
+} // namespace
