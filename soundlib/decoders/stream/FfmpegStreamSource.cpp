@@ -194,9 +194,11 @@ void FfmpegStreamSource::queueFrame() {
     const auto format = static_cast<AVSampleFormat>(frame_->format);
     const int bytes = av_get_bytes_per_sample(format);
     const int channels = frame_->ch_layout.nb_channels;
-    if (channels != codec_->ch_layout.nb_channels || frame_->sample_rate != sourceRate_ ||
-        format != codec_->sample_fmt)
-        return; // a mid-song change of format is not followed; such frames are dropped
+    // Positions count samples at the song's rate: a frame at another rate cannot be placed and is
+    // dropped. A change of channels or sample format (a stereo song going on in mono) is followed.
+    if (frame_->sample_rate != sourceRate_ || channels <= 0) return;
+    if (channels != resampler_->inputChannels() || format != resampler_->inputFormat())
+        resampler_->changeInput(frame_->ch_layout, format);
     std::vector<const std::uint8_t*> planes;
     if (av_sample_fmt_is_planar(format)) {
         for (int c = 0; c < channels; ++c)
