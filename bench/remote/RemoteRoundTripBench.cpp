@@ -40,6 +40,21 @@ public:
     void CloseSplash() override {}
     void OpenInfoWindow(bool, QChar) override {}
     void OpenSetup(int, bool) override {}
+    QStringList OpenFilesDialog(const QString&, const std::vector<FileFilter>&, const QString&,
+                                bool) override {
+        return {};
+    }
+    QString SaveFileDialog(const QString&, const std::vector<FileFilter>&, const QString&) override {
+        return {};
+    }
+    QString BrowseFolder(const QString&) override { return {}; }
+    QString InputBox(const QString&, const QString&, const QString&) override { return {}; }
+    bool Confirm(const QString&, const QString&) override { return false; }
+    void ShowMessage(const QString&, const QString&) override {}
+    void SetClipboardText(const QString&) override {}
+    void ShowInFileManager(const QString&) override {}
+    void PopupMenu(const QString&, int) override {}
+    void FocusControl(Control, int) override {}
 };
 
 Player* player = nullptr;

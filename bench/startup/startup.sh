@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the player under Xvfb and reports: time until its first window (the splash) and its main
 # window are mapped (the main window follows the sound set-up's one-second settling wait), CPU time used until it
-# is idle, and resident memory once idle; with an empty playlist and with 32768 entries.
+# is idle, resident memory once idle and the number of shared libraries mapped then; with an empty
+# playlist and with 32768 entries.
 #   bench/startup/startup.sh [path to velloria]     (default: build/bench/bin/velloria, a release build)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -19,7 +20,7 @@ clk_tck="$(getconf CLK_TCK)"
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 measure() { # label, playlist file or ""
-    local label="$1" list="$2" start first mapped pid before after idle=0 rss
+    local label="$1" list="$2" start first mapped pid before after idle=0 rss libs
     rm -f "$work"/base.*
     # Without automatic playback: the songs of the generated playlist do not exist, and trying them
     # one after another (for up to three seconds) is not what is measured here.
@@ -39,10 +40,11 @@ measure() { # label, playlist file or ""
         if ((after == before)); then idle=$((idle + 1)); else idle=0; before=$after; fi
     done
     rss=$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")
+    libs=$(awk '$6 ~ /\.so/ {print $6}' "/proc/$pid/maps" | sort -u | wc -l)
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    printf '%-16s first window %4d ms   main window %5d ms   CPU until idle %5d ms   RSS %6.1f MB\n' "$label" \
-        $(((first - start) / 1000000)) $(((mapped - start) / 1000000)) $((before * 1000 / clk_tck)) "$(awk -v r="$rss" 'BEGIN { print r / 1024 }')"
+    printf '%-16s first window %4d ms   main window %5d ms   CPU until idle %5d ms   RSS %6.1f MB   %3d libraries\n' "$label" \
+        $(((first - start) / 1000000)) $(((mapped - start) / 1000000)) $((before * 1000 / clk_tck)) "$(awk -v r="$rss" 'BEGIN { print r / 1024 }')" "$libs"
 }
 
 # A playlist in the player's own format: 32768 entries in 400 folders (the files need not exist;

@@ -6,13 +6,40 @@
 #include "outputs/WavFileSink.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace velloria::sound {
+namespace {
+
+// The engine closed by closeEngineAtExit: the one that loaded decoder libraries.
+Engine* engineToClose = nullptr;
+
+void closeEngineAtExit() {
+    if (engineToClose) engineToClose->FSOUND_Close();
+}
+
+} // namespace
 
 Engine::Engine() = default;
 
 Engine::~Engine() {
+    if (engineToClose == this) engineToClose = nullptr;
     FSOUND_Close();
+}
+
+const DecoderTable* Engine::decoders(DecoderFamily family) {
+    const bool loadedBefore = decoderLibraries_.tried(family);
+    const DecoderTable* table = decoderLibraries_.get(family);
+    if (table && !loadedBefore) {
+        // At exit, the destructors of a library's static objects run in the reverse order of their
+        // construction: those of a decoder library (and of the libraries it brought in), made
+        // when it was loaded, would run before the engine's own and its still-open songs would
+        // then end on torn-down libraries. A handler registered now runs before them and closes
+        // the songs first.
+        engineToClose = this;
+        std::atexit(closeEngineAtExit);
+    }
+    return table;
 }
 
 bool Engine::FSOUND_SetOutput(int outputType) {
@@ -96,20 +123,22 @@ bool Engine::FSOUND_Init(int mixRate, int maxChannels, int) {
 
     int type = outputType_;
     // The manual clock drives only the outputs without a device.
-    if (manualClock_ && (type == OutputAlsa || type == OutputPulseAudio)) type = OutputNull;
-    if (type == OutputAutodetect) type = manualClock_ ? OutputNull : autodetectedOutput();
-    std::string device;
-    if (type == OutputAlsa || type == OutputPulseAudio) {
-        const auto devices = devicesOf(type);
-        if (driver_ > 0 && static_cast<std::size_t>(driver_) < devices.size())
-            device = devices[static_cast<std::size_t>(driver_)].id;
-    }
+    if (manualClock_ && (type == OutputAlsa || type == OutputPulseAudio || type == OutputAutodetect))
+        type = OutputNull;
+    // Autodetection: PulseAudio when a server answers, else ALSA's device. Starting the output is
+    // the test: nothing is opened or listed twice.
+    const std::vector<int> candidates =
+        type == OutputAutodetect ? std::vector<int>{OutputPulseAudio, OutputAlsa} : std::vector<int>{type};
     bool started = false;
-    output_ = makeOutput(type, device);
-    if (output_->start(*mixer_, bufferMs_)) {
-        started = true;
-        outputInUse_ = type;
-    } else {
+    for (const int candidate : candidates) {
+        output_ = makeOutput(candidate, chosenDevice(candidate));
+        if (output_->start(*mixer_, bufferMs_)) {
+            started = true;
+            outputInUse_ = candidate;
+            break;
+        }
+    }
+    if (!started) {
         // No sound, but songs go on in real time as with the null output.
         output_ = makeOutput(OutputNull, "");
         output_->start(*mixer_, bufferMs_);
@@ -117,6 +146,14 @@ bool Engine::FSOUND_Init(int mixRate, int maxChannels, int) {
     }
     paced_ = dynamic_cast<PacedOutput*>(output_.get());
     return started || outputType_ == OutputAutodetect;
+}
+
+std::string Engine::chosenDevice(int type) {
+    // Driver 0 is the output's default device, which needs no list.
+    if (driver_ <= 0 || (type != OutputAlsa && type != OutputPulseAudio)) return {};
+    const auto devices = devicesOf(type);
+    return static_cast<std::size_t>(driver_) < devices.size() ? devices[static_cast<std::size_t>(driver_)].id
+                                                              : std::string();
 }
 
 void Engine::FSOUND_Close() {

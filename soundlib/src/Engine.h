@@ -1,9 +1,11 @@
 // The sound engine behind the SoundLibrary interface: set-up and outputs, stream, module and CD
 // handles, the mixer and the FFT unit. All calls come from one thread (the player's UI thread);
 // the mixer runs on the output's audio thread and every playing song decodes on a thread of its own.
+// The decoders come from the decoder libraries, loaded by the first open call of their family.
 #pragma once
 
 #include "CdDrives.h"
+#include "DecoderLibraries.h"
 #include "Mixer.h"
 #include "outputs/AudioOutput.h"
 #include "velloria/SoundLibrary.h"
@@ -112,8 +114,11 @@ private:
     };
 
     bool ready() const { return mixer_ != nullptr; }
+    // The family's decoders, loading their library the first time; null when it cannot be loaded.
+    const DecoderTable* decoders(DecoderFamily family);
     std::unique_ptr<AudioOutput> makeOutput(int type, const std::string& device);
     std::vector<OutputDevice> devicesOf(int type);
+    std::string chosenDevice(int type); // the device SetDriver picked for this output ("": its default)
     int autodetectedOutput();
     void play(Voice& voice);
     void silence(Voice& voice);
@@ -148,6 +153,8 @@ private:
     // Driver list of the output asked for, read when first wanted.
     int listedOutput_ = -2;
     std::vector<OutputDevice> devices_;
+
+    DecoderLibraries decoderLibraries_;
 
     int nextHandle_ = 1;
     std::map<int, Stream> streams_;

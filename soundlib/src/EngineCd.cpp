@@ -43,7 +43,12 @@ bool Engine::FSOUND_CD_Play(char drive, int track) {
     CdPlayback* playback = cdPlayback(drive);
     if (!d || !playback || !ready()) return false;
     stopCd(*playback);
-    auto source = CdSource::open(d->device, track, mixRate_);
+    const auto disc = cd::readDisc(d->device);
+    const CdTrack* wanted = disc ? disc->track(track) : nullptr;
+    if (!wanted || !wanted->audio) return false;
+    const DecoderTable* cd = decoders(DecoderFamily::Cd);
+    if (!cd || !cd->openCdTrack) return false;
+    auto source = cd->openCdTrack(d->device, *disc, track, mixRate_);
     if (!source) return false;
     source->setPlayMode(playback->mode);
     playback->source = source.get();

@@ -1,7 +1,6 @@
 // Module handles: tracker modules and MIDI songs.
 #include "Engine.h"
-#include "MidiSource.h"
-#include "ModuleSource.h"
+#include "MusicSource.h"
 
 #include <algorithm>
 #include <cstring>
@@ -37,11 +36,10 @@ int Engine::FMUSIC_LoadSong(const char* path) {
     const auto data = readSmallFile(path);
     if (data.empty()) return 0;
     // MIDI files are known by their content, whatever their name.
-    std::unique_ptr<MusicSource> source;
-    if (data.size() >= 4 && std::memcmp(data.data(), "MThd", 4) == 0)
-        source = MidiSource::open(data, mixRate_);
-    else
-        source = ModuleSource::open(data, mixRate_);
+    const bool midi = data.size() >= 4 && std::memcmp(data.data(), "MThd", 4) == 0;
+    const DecoderTable* music = decoders(midi ? DecoderFamily::Midi : DecoderFamily::Tracker);
+    if (!music || !music->openMusic) return 0;
+    auto source = music->openMusic(data, mixRate_);
     if (!source) return 0;
     Song loaded;
     loaded.source = source.get();

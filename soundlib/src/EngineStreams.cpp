@@ -3,8 +3,17 @@
 #include "StreamSource.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace velloria::sound {
+namespace {
+
+bool isRegularFile(const char* path) {
+    struct stat info {};
+    return ::stat(path, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+}
+
+} // namespace
 
 Engine::Stream* Engine::stream(int handle) {
     auto found = streams_.find(handle);
@@ -17,8 +26,11 @@ Engine::Stream* Engine::streamOnChannel(int channel) {
 }
 
 int Engine::FSOUND_Stream_OpenFile(const char* path, unsigned mode, int) {
-    if (!ready() || !path) return 0;
-    auto source = StreamSource::open(path, mixRate_, (mode & FSOUND_MPEGACCURATE) != 0);
+    // A missing file (or a folder, a device...) is refused before the decoders are loaded for it.
+    if (!ready() || !path || !isRegularFile(path)) return 0;
+    const DecoderTable* streams = decoders(DecoderFamily::Stream);
+    if (!streams || !streams->openStream) return 0;
+    auto source = streams->openStream(path, mixRate_, (mode & FSOUND_MPEGACCURATE) != 0);
     if (!source) return 0;
     Stream opened;
     opened.source = source.get();

@@ -1,73 +1,16 @@
-// A sound file played as a stream (WAV, MP2/MP3, Ogg Vorbis, WMA), decoded with FFmpeg and
-// converted to the mix rate. Seeks are sample-accurate: the decoder lands a little early and drops
-// the samples before the target.
+// A sound file played as a stream (WAV, MP2/MP3, Ogg Vorbis, WMA), converted to the mix rate. Its
+// decoder lives in the stream decoder library; seeks are sample-accurate.
 #pragma once
 
 #include "AudioSource.h"
-#include "Resampler.h"
-
-#include <memory>
-#include <string>
-#include <vector>
-
-struct AVFormatContext;
-struct AVCodecContext;
-struct AVPacket;
-struct AVFrame;
 
 namespace velloria::sound {
 
 class StreamSource : public AudioSource {
 public:
-    // Null when the file is not a playable sound file of the accepted kinds. With exactLength the
-    // file is scanned when its container only estimates the length from the bit rate.
-    static std::unique_ptr<StreamSource> open(const std::string& path, int mixRate, bool exactLength);
-    ~StreamSource() override;
-
-    int lengthMs() const { return lengthMs_; }
+    virtual int lengthMs() const = 0;
     // Decode thread: continue from this position.
-    void seek(int milliseconds);
-
-    int render(float* out, int maxFrames, RenderInfo& info) override;
-
-private:
-    StreamSource() = default;
-    bool openContainer(const std::string& path);
-    void closeContainer();
-    int scanLengthMs(bool buildIndex);
-    bool decodeFirstFrame();
-    // Feeds the next decoded frame to the resampler; false at the end of the file.
-    bool decodeMore();
-    bool receiveFrame(); // true with a new frame in frame_
-    void queueFrame();
-    void keepEncoderDelay();
-
-    AVFormatContext* format_ = nullptr;
-    AVCodecContext* codec_ = nullptr;
-    AVPacket* packet_ = nullptr;
-    AVFrame* frame_ = nullptr;
-    std::unique_ptr<Resampler> resampler_;
-    int streamIndex_ = -1;
-    int mixRate_ = 0;
-    int sourceRate_ = 0;
-    int lengthMs_ = 0;
-    bool pcm_ = false;
-    std::int64_t originPts_ = 0;     // pts of the first sample of the song
-    std::int64_t sourceSample_ = -1; // song position of the next decoded sample; -1: take it from pts
-    std::int64_t discardUntil_ = 0;  // samples before this song position are dropped (after a seek)
-    std::int64_t endFrame_ = -1;     // exact end of the song in mix-rate frames, when known
-    std::int64_t position_ = 0;      // song position of the next rendered frame, in mix-rate frames
-    struct IndexEntry {
-        std::int64_t position; // byte offset of the packet
-        std::int64_t pts;      // its exact time
-    };
-    std::vector<IndexEntry> index_; // every packet, for exact seeks in MPEG audio (accurate mode)
-    std::int64_t indexedPts_ =
-        static_cast<std::int64_t>(0x8000000000000000ULL); // time of the first packet after an indexed seek
-    bool seeking_ = false;                                // no frame decoded since the last seek
-    bool frameWaiting_ = false;                           // frame_ holds a decoded frame not yet queued
-    bool draining_ = false;                               // the decoder has been told the file ended
-    bool finished_ = false;                               // nothing more comes from the decoder
+    virtual void seek(int milliseconds) = 0;
 };
 
 } // namespace velloria::sound

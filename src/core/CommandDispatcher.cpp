@@ -1,6 +1,7 @@
 #include "core/CommandDispatcher.h"
 
 #include "core/Player.h"
+#include "settings/SettingMarks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +37,7 @@ void CommandDispatcher::Act(int c, int remaining) {
         if (p_.playlist.EntryCount() > 0)
             p_.songOrder.PlayChosenEntry(static_cast<ChosenPlay>(c - 302), false);
     } else if (c == 306) {
-        if (p_.playlist.EntryCount() > 0) p_.playlistMenu.Click(4); // "Find current song"
+        if (p_.playlist.EntryCount() > 0) p_.playlistMenu.FindCurrent();
     } else if (c == 307) {
         if (p_.playlist.EntryCount() > 0) p_.playlist.SelectEntry(p_.songOrder.RandomEntry(), false);
     } else if (c == 318 || c == 319) {
@@ -44,7 +45,7 @@ void CommandDispatcher::Act(int c, int remaining) {
     } else if (c == 320) {
         p_.autoRefresher.xAutoRefreshNow();
     } else if (c == 330 || c == 331) {
-        p_.playlistMenu.RemoveSelected(c == 330);
+        p_.playlistRemoval.RemoveSelected(c == 330);
     } else if (c >= 390 && c <= 392) {
         SetFileInfos(c == 390 ? !st.GetFileInfos : c == 391);
     } else if (c == 400) {
@@ -115,8 +116,8 @@ void CommandDispatcher::MoveSelection(int rows) {
 
 void CommandDispatcher::SetFileInfos(bool on) {
     p_.settings.GetFileInfos = on;
-    p_.window.SetMenuChecked(QStringLiteral("mOMenu"), 2, on);
-    if (on) p_.songInfo.ReadLate(QString());
+    SettingMarks::ShowFileInfosMark(p_);
+    if (on) p_.songInfo.ReadLate();
     p_.window.SetPanelHeight(on ? 92 : 54);
     p_.layout.Form_Resize();
 }
@@ -128,28 +129,22 @@ void CommandDispatcher::SetRepeatMode(int mode) {
 
 void CommandDispatcher::SetFading(bool on) {
     p_.settings.Fading = on;
-    p_.window.SetMenuChecked(QStringLiteral("mOMenu"), 0, on);
-    p_.window.SetMenuChecked(QStringLiteral("mIOptions"), 0, on);
+    SettingMarks::ShowFading(p_);
 }
 
 void CommandDispatcher::SetRemoveMissingSongs(bool on) {
     p_.settings.RemoveMissingSongs = on;
-    p_.window.SetMenuChecked(QStringLiteral("mOMenu"), 5, on);
-    p_.window.SetMenuChecked(QStringLiteral("mIOptions"), 2, on);
+    SettingMarks::ShowRemoveMissingSongs(p_);
 }
 
 void CommandDispatcher::SetRemovePlayedSongs(bool on) {
     p_.settings.RemovePlayedSongs = on;
-    p_.window.SetMenuChecked(QStringLiteral("mOMenu"), 6, on);
-    p_.window.SetMenuChecked(QStringLiteral("mIOptions"), 3, on);
+    SettingMarks::ShowRemovePlayedSongs(p_);
 }
 
 void CommandDispatcher::SetEndSongMode(int mode) {
     p_.settings.EndSongMode = mode;
-    for (int i = 0; i < 3; ++i) {
-        p_.window.SetMenuChecked(QStringLiteral("mOMenu"), 7 + i, mode == i + 1);
-        p_.window.SetMenuChecked(QStringLiteral("mIOptions"), 4 + i, mode == i + 1);
-    }
+    SettingMarks::ShowEndSongMode(p_);
 }
 
 void CommandDispatcher::TimerOffCommand() {

@@ -14,7 +14,7 @@ void GestureInput::lPlayList_MouseUp(int button) {
     const int doubleClick = p_.settings.PlaylistDoubleClick;
     if ((p_.switches.Locked && doubleClick == 2) || recognizer_.Trail().isEmpty() ||
         !p_.settings.MouseGestures) {
-        p_.view.PopupPlaylistMenu(doubleClick);
+        p_.view.PopupMenu(QStringLiteral("mP"), doubleClick);
         return;
     }
     Act(ActionForTrail(recognizer_.Trail()));

@@ -77,10 +77,10 @@ void KeyInput::Run(const KeyBinding& b) {
         PlaylistMenuItem(b.argument);
         break;
     case KeyAction::ShowHistory:
-        ShowDropDown(1);
+        p_.controlStrip.ShowDropDown(1);
         break;
     case KeyAction::RemoveSongs:
-        p_.playlistMenu.RemoveSelected(true);
+        p_.playlistRemoval.RemoveSelected(true);
         break;
     case KeyAction::ToggleFading:
         p_.commands.SetFading(!p_.settings.Fading);
@@ -96,20 +96,8 @@ void KeyInput::PlaylistMenuItem(int index) {
     } else if (index == 7) {
         if (p_.playlist.EntryCount() > 0) p_.playlist.SelectEntry(p_.songOrder.RandomEntry(), false);
     } else {
-        p_.playlistMenu.Click(index);
+        p_.playlistMenu.mPMenu_Click(index);
     }
-}
-
-void KeyInput::ShowDropDown(int index) {
-    p_.window.SetVisible(Control::eDropDown, index, true);
-    p_.view.FocusControl(Control::eDropDown, index);
-}
-
-void KeyInput::eButton_MouseDown(int index) {
-    if (p_.window.Get(Control::eDropDown, index).Visible)
-        p_.window.SetVisible(Control::eDropDown, index, false);
-    else
-        ShowDropDown(index);
 }
 
 void KeyInput::Form_LostFocus() {

@@ -23,16 +23,12 @@ public:
     // Key up in the playlist.
     void lPlayList_KeyUp(int key, int shift);
 
-    // A press on a "..." button: eButton(0) toggles the directory list eDropDown(0), eButton(1) the
-    // previous-songs list eDropDown(1).
-    void eButton_MouseDown(int index);
     // The main window lost the focus: both drop-down lists close.
     void Form_LostFocus();
 
 private:
     bool Blocked() const; // busy or working
     void Run(const KeyBinding& binding);
-    void ShowDropDown(int index);
     void PlaylistMenuItem(int index);
 
     Player& p_;

@@ -1,16 +1,19 @@
 #include "core/Player.h"
 
+#include "settings/SettingMarks.h"
 #include "velloria/SoundLibrary.h"
 
 Player::Player(Clock& c, PlayerView& v)
     : clock(c), view(v), playlist(guards, window), startupSequence(*this), settingsFile(*this),
-      playlistFile(*this), autoRefresher(*this), fileMenu(*this), sound(*this), songControl(*this),
-      songInfo(*this), volume(*this), fades(*this), playbackClock(*this), songOrder(*this), history(*this),
-      playlistMenu(*this), display(*this), layout(*this), controlStrip(*this), tray(*this),
-      miniDisplay(*this), oneShotTimer(*this), timerIndicator(*this), commands(*this), remoteControl(*this),
-      mediaControl(*this), hotKeys(*this), keys(*this), gestures(*this), timerProcedures(*this), exit(*this) {
+      playlistFile(*this), autoRefresher(*this), fileMenu(*this), directoryScan(*this), playlistMenu(*this),
+      playlistRemoval(*this), playlistCopy(*this), sound(*this), songControl(*this), songInfo(*this),
+      volume(*this), fades(*this), playbackClock(*this), songOrder(*this), history(*this), display(*this),
+      layout(*this), menus(*this), menuCommands(*this), controlStrip(*this), tray(*this), miniDisplay(*this),
+      oneShotTimer(*this), timerIndicator(*this), commands(*this), remoteControl(*this), mediaControl(*this),
+      hotKeys(*this), keys(*this), gestures(*this), timerProcedures(*this), exit(*this) {
     playlist.OnQueueCleared = [this] { UpdateDisplay(4); };
     layout.SetDesignPlaces();
+    menus.SetDesignState();
 }
 
 Player::~Player() {
@@ -33,8 +36,7 @@ void Player::StopSpectrumTimer() {
 
 void Player::SetShowSpectrum(bool show) {
     settings.ShowSpectrum = show;
-    window.SetMenuChecked(QStringLiteral("mOMenu"), 1, show);
-    window.SetVisible(Control::ePic, 3, show);
+    SettingMarks::ShowSpectrumMark(*this, show);
     if (show) {
         const WindowShow shown = view.MainWindowShow();
         if (!SpectrumRunning && !startup.InTray && shown != WindowShow::Minimized) {

@@ -25,11 +25,14 @@
 #include "playback/VolumeControl.h"
 #include "playlist/AutoRefresh.h"
 #include "playlist/AutoRefreshDirs.h"
+#include "playlist/DirectoryScan.h"
 #include "playlist/FileMenu.h"
 #include "playlist/History.h"
 #include "playlist/Playlist.h"
+#include "playlist/PlaylistCopy.h"
 #include "playlist/PlaylistFile.h"
 #include "playlist/PlaylistMenu.h"
+#include "playlist/PlaylistRemoval.h"
 #include "playlist/SongOrder.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
@@ -38,6 +41,8 @@
 #include "timer/TimerState.h"
 #include "ui/ControlStrip.h"
 #include "ui/MainLayout.h"
+#include "ui/MenuCommands.h"
+#include "ui/Menus.h"
 #include "ui/MiniDisplay.h"
 #include "ui/StateDisplay.h"
 #include "ui/Tray.h"
@@ -72,6 +77,10 @@ public:
     PlaylistFile playlistFile;
     AutoRefresh autoRefresher;
     FileMenu fileMenu;
+    DirectoryScan directoryScan;
+    PlaylistMenu playlistMenu;
+    PlaylistRemoval playlistRemoval;
+    PlaylistCopy playlistCopy;
     SoundSetup sound;
     SongControl songControl;
     SongInfo songInfo;
@@ -80,9 +89,10 @@ public:
     PlaybackClock playbackClock;
     SongOrder songOrder;
     History history;
-    PlaylistMenu playlistMenu;
     StateDisplay display;
     MainLayout layout;
+    Menus menus;
+    MenuCommands menuCommands;
     ControlStrip controlStrip;
     Tray tray;
     MiniDisplay miniDisplay;

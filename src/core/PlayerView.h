@@ -1,6 +1,6 @@
 // What the logic asks of the windows beyond the state they mirror (WindowState, Playlist): the
-// screen, the main window's placement and show state, and the splash window. frmPlayer implements
-// it; tests use a fake.
+// screen, the main window's placement and show state, the splash window, dialogs, the clipboard,
+// menus popped up and the file manager. frmPlayer implements it; tests use a fake.
 #pragma once
 
 #include "ui/WindowState.h"
@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <vector>
 
 enum class WindowShow {
     Hidden, // not shown (hidden in the tray, or not yet shown)
@@ -57,15 +59,47 @@ public:
     // (disabled while a crossfade runs).
     virtual void EnableSetupWindows(bool) {}
 
+    // --- dialogs -------------------------------------------------------------------------------------
+    // One item of a file dialog's filter: a description and its patterns, separated by ";"
+    // ("*.mp2;*.mp3"). Patterns match without regard to case.
+    struct FileFilter {
+        QString description;
+        QString patterns;
+        bool operator==(const FileFilter&) const = default;
+    };
+    // The open dialog: existing files, several of one folder with `multiple`. Absolute paths; an
+    // empty list when cancelled.
+    virtual QStringList OpenFilesDialog(const QString& title, const std::vector<FileFilter>& filters,
+                                        const QString& initialDir, bool multiple) = 0;
+    // The save dialog, which asks before overwriting. Empty when cancelled.
+    virtual QString SaveFileDialog(const QString& title, const std::vector<FileFilter>& filters,
+                                   const QString& initialDir) = 0;
+    // The folder browser. Empty when cancelled.
+    virtual QString BrowseFolder(const QString& title) = 0;
+    // A modal text prompt with a default answer. Empty when cancelled.
+    virtual QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) = 0;
+    // A yes/no question; true for yes.
+    virtual bool Confirm(const QString& title, const QString& question) = 0;
+    virtual void ShowMessage(const QString& title, const QString& text) = 0;
+
+    // --- desktop -------------------------------------------------------------------------------------
+    virtual void SetClipboardText(const QString& text) = 0;
+    // Shows the file in the desktop's file manager (its folder opened, the file selected when the
+    // file manager can do that). Failures are ignored.
+    virtual void ShowInFileManager(const QString& path) = 0;
+
+    // --- main window ---------------------------------------------------------------------------------
+    // Pops up a menu at the pointer: a bar menu or popup by its name ("mO", "mI") or a submenu by its
+    // item array ("mCVolume", "mUMenu"), with item `defaultItem` shown as the default (-1: none).
+    virtual void PopupMenu(const QString& menu, int defaultItem) = 0;
+    // Gives the keyboard focus to a control.
+    virtual void FocusControl(Control control, int index) = 0;
+
     // --- commands, keys and the exit ------------------------------------------------------------------
     // The system highlight colour (ARGB), the drawing colour of the bars and the spectrum.
     virtual quint32 SystemHighlightColor() const { return 0xFF3399FFu; }
     // Makes the main window the foreground window.
     virtual void BringToFront() {}
-    // Gives the input focus to a control (a drop-down list that was just shown).
-    virtual void FocusControl(Control, int) {}
-    // Pops up the Playlist menu at the pointer with item `defaultItem` as its default item.
-    virtual void PopupPlaylistMenu(int) {}
     // Opens the shutdown countdown window.
     virtual void ShowShutdownCountdown() {}
     // Enables or disables the main window (the exit disables it).

@@ -12,14 +12,19 @@ using namespace CommandLineRules;
 
 namespace {
 
+// Kiosk mode and the switches hide menu items for good: a later rule that shows an item (such as
+// DeleteFiles for the delete items) cannot bring back what a switch hid. `visible` true leaves the
+// item to its own rules.
 void SetMenusVisible(WindowState& w, const char* menu, std::initializer_list<int> indices, bool visible) {
+    if (visible) return;
     for (int i : indices)
-        w.SetMenuVisible(QLatin1String(menu), i, visible);
+        w.HideMenuBySwitch(QLatin1String(menu), i);
 }
 
 void SetMenuRangeVisible(WindowState& w, const char* menu, int from, int to, bool visible) {
+    if (visible) return;
     for (int i = from; i <= to; ++i)
-        w.SetMenuVisible(QLatin1String(menu), i, visible);
+        w.HideMenuBySwitch(QLatin1String(menu), i);
 }
 
 } // namespace
@@ -89,8 +94,11 @@ void Startup::ApplyKioskMode() {
     w.SetEnabled(Control::ePic, 1, false);
     w.SetDropsAllowed(false);
 
-    // File menu: only "Load playlist", its separator and "Quit".
-    SetMenuRangeVisible(w, "mFMenu", 0, 7, false);
+    // File menu: only "Load playlist", its separator and "Quit" (and with "/CD" the CD items, which
+    // the drive detection shows).
+    SetMenuRangeVisible(w, "mFMenu", 0, 2, false);
+    SetMenuRangeVisible(w, "mFMenu", 3, 5, p_.switches.Has("/CD"));
+    SetMenuRangeVisible(w, "mFMenu", 6, 7, false);
     SetMenuRangeVisible(w, "mFMenu", 9, 13, false);
     // Playcontrol menu.
     SetMenusVisible(w, "mCMenu", {0, 2, 3, 7, 8, 9, 10, 11, 12}, false);
@@ -100,14 +108,14 @@ void Startup::ApplyKioskMode() {
     // Current song submenu: the delete and file manager items.
     SetMenuRangeVisible(w, "mUMenu", 2, 5, false);
     // Playlist menu.
-    w.SetMenuVisible(QStringLiteral("mPMenu"), 0, doubleClick == 0);
-    w.SetMenuVisible(QStringLiteral("mPMenu"), 1, doubleClick != 2);
+    SetMenusVisible(w, "mPMenu", {0}, doubleClick == 0);
+    SetMenusVisible(w, "mPMenu", {1}, doubleClick != 2);
     SetMenuRangeVisible(w, "mPMenu", 9, 14, false);
     SetMenusVisible(w, "mPMenu", {18, 19}, false);
     w.SetMenuCaption(QStringLiteral("mPMenu"), 21, Text(234));
     // Tools and Options menus.
-    w.SetMenuVisible(QStringLiteral("mT"), WholeMenu, false);
-    w.SetMenuVisible(QStringLiteral("mO"), WholeMenu, false);
+    SetMenusVisible(w, "mT", {WholeMenu}, false);
+    SetMenusVisible(w, "mO", {WholeMenu}, false);
 
     st.MinimizeToTray = false;
     st.ShowTrayIcon = false;
@@ -137,20 +145,20 @@ void Startup::ApplyMenuSwitches() {
     WindowState& w = p_.window;
     const Switches& s = p_.switches;
     if (s.Has("/NOPLMENU")) {
-        w.SetMenuVisible(QStringLiteral("mFMenu"), 8, false);
-        w.SetMenuVisible(QStringLiteral("mFMenu"), 14, !s.Locked);
+        SetMenusVisible(w, "mFMenu", {8}, false);
+        SetMenusVisible(w, "mFMenu", {14}, !s.Locked);
     }
     if (s.Has("/SHELL")) {
         w.SetMenuCaption(QStringLiteral("mFMenu"), 15, Text(214));
         w.SetMenuCaption(QStringLiteral("mIMenu"), 27, Text(358));
     }
     if (s.Has("/NOQUIT")) {
-        w.SetMenuVisible(QStringLiteral("mFMenu"), 14, false);
+        SetMenusVisible(w, "mFMenu", {14}, false);
         SetMenusVisible(w, "mIMenu", {26, 27}, false);
         if (s.Has("/NOPLMENU") && s.Locked)
-            w.SetMenuVisible(QStringLiteral("mF"), WholeMenu, false);
+            SetMenusVisible(w, "mF", {WholeMenu}, false);
         else
-            w.SetMenuVisible(QStringLiteral("mFMenu"), 15, false);
+            SetMenusVisible(w, "mFMenu", {15}, false);
     }
     if (s.Has("/SECURE")) {
         SetMenusVisible(w, "mFMenu", {0, 2, 7, 11}, false);
@@ -166,18 +174,20 @@ void Startup::ApplyMenuSwitches() {
         p_.startup.FailSaveSeen = false;
     }
     if (s.Has("/NOAUTOSETUP")) {
-        w.SetMenuVisible(QStringLiteral("mTMenu"), 3, false);
-        w.SetMenuVisible(QStringLiteral("mTMenu"), 4,
-                         !s.Locked && !s.Has("/NOAUTOREFRESH") && p_.AutoRefreshDirCount() > 0);
+        SetMenusVisible(w, "mTMenu", {3}, false);
+        // Its separator follows the autorefresh items (a rule of its own, kept by the playlist
+        // operations); kiosk mode and "/NOAUTOREFRESH" hide it for good.
+        w.SetMenuVisible(QStringLiteral("mTMenu"), 4, p_.AutoRefreshDirCount() > 0);
+        SetMenusVisible(w, "mTMenu", {4}, !s.Locked && !s.Has("/NOAUTOREFRESH"));
     }
     if (s.Has("/NOAUTOREFRESH")) SetMenuRangeVisible(w, "mTMenu", 0, 4, false);
     if (s.Has("/NOSPECTRUM")) {
         p_.startup.SpectrumAtStart = false;
         w.SetMenuChecked(QStringLiteral("mOMenu"), 1, false);
-        w.SetMenuVisible(QStringLiteral("mOMenu"), 1, false);
+        SetMenusVisible(w, "mOMenu", {1}, false);
         w.SetVisible(Control::ePic, 3, false);
     }
-    if (s.Has("/NOPRESETS")) w.SetMenuVisible(QStringLiteral("mOMenu"), 11, false);
+    if (s.Has("/NOPRESETS")) SetMenusVisible(w, "mOMenu", {11}, false);
 }
 
 void Startup::LoadStartupPlaylist() {

@@ -1,7 +1,9 @@
-// The file menu: CD drives, the list of playlists beside the player, new, load, add, save.
+// The file menu: adding files, folders and playlists, CD drives, the list of playlists beside the
+// player, new, load, reload, save, save as and clear.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Player;
 
@@ -9,16 +11,38 @@ class FileMenu {
 public:
     explicit FileMenu(Player& player) : p_(player) {}
 
+    void mFMenu_Click(int index);
+    // Refreshes CD drive `index` (its letter's position in CdDrives): its old entries go, its tracks
+    // are read anew and appended at the end.
+    void mCDMenu_Click(int index);
+    // 0 lists the playlists again; 2.. loads the playlist of that item.
+    void mFPLoad_Click(int index);
+
     // Fills the load-playlist submenu with the playlists in the application folder.
     void ListPlaylists();
     // The File menu's items by index (0 "Add file(s)...", 1 "Add directory...", ...).
     void Click(int index);
 
-    // Kind code of a path: 1 an existing directory; otherwise by extension 2 module, 3 stream,
-    // 4 CD track, 255 playlist, 0 not admitted. DisabledFiles is not consulted and the file need not
-    // exist.
+    void AddFiles();
+    void AddFolder();
+    // Opens a playlist file chosen in the open dialog, replacing the playlist or (`append`) adding to it.
+    void OpenPlaylist(bool append);
+    void NewPlaylist();
+    void ReloadPlaylist();
+    void SavePlaylistAs();
+    void ClearPlaylist();
+
+    // Kind code of a path (the admission test AllowedItem): 1 an existing directory; otherwise by
+    // extension 2 module, 3 stream, 4 CD track, 255 playlist, 0 not admitted.
     static int AllowedItem(const QString& path);
 
+    QString LastDir;           // folder of the last "Add file(s)" choice
+    QStringList PlaylistNames; // playlists of the application folder, in menu order
+    static constexpr int MaxPlaylistNames = 64;
+
 private:
+    QString DefaultPlaylist() const;
+    void LoadReplacing(const QString& path);
+
     Player& p_;
 };

@@ -34,7 +34,24 @@ Playlist::BulkChange::BulkChange(Playlist& p) : p_(p) {
 }
 
 Playlist::BulkChange::~BulkChange() {
-    if (--p_.bulkDepth_ == 0) p_.endResetModel();
+    if (--p_.bulkDepth_ != 0) return;
+    p_.shownRows_ = p_.untouchedDepth_ > 0 ? std::min(p_.shownRows_, p_.EntryCount()) : p_.EntryCount();
+    p_.endResetModel();
+}
+
+Playlist::ListUntouched::ListUntouched(Playlist& p) : p_(p) {
+    ++p_.untouchedDepth_;
+}
+
+Playlist::ListUntouched::~ListUntouched() {
+    if (--p_.untouchedDepth_ == 0) p_.ShowNewRows();
+}
+
+void Playlist::ShowNewRows() {
+    if (bulkDepth_ > 0 || shownRows_ >= EntryCount()) return;
+    beginInsertRows(QModelIndex(), shownRows_, EntryCount() - 1);
+    shownRows_ = EntryCount();
+    endInsertRows();
 }
 
 // --- entry-level rules ---------------------------------------------------------------------------
@@ -42,19 +59,28 @@ Playlist::BulkChange::~BulkChange() {
 bool Playlist::Append(const QString& record, const QString& text) {
     if (EntryCount() >= MaxEntries) return false;
     const int row = EntryCount();
-    if (bulkDepth_ == 0) beginInsertRows(QModelIndex(), row, row);
+    const bool notify = bulkDepth_ == 0 && untouchedDepth_ == 0 && shownRows_ == row;
+    if (notify) beginInsertRows(QModelIndex(), row, row);
     records_.push_back(record);
     texts_.push_back(text);
-    if (bulkDepth_ == 0) endInsertRows();
+    if (notify) {
+        shownRows_ = row + 1;
+        endInsertRows();
+    }
     return true;
 }
 
-void Playlist::EraseEntry(int i, bool touchList) {
-    const bool notify = touchList && bulkDepth_ == 0;
+void Playlist::EraseEntry(int i) {
+    // A row the view shows is removed from it at once; rows it has not been told of yet, and
+    // everything inside a bulk change, need no notice.
+    const bool notify = bulkDepth_ == 0 && i < shownRows_;
     if (notify) beginRemoveRows(QModelIndex(), i, i);
     records_.erase(records_.begin() + i);
     texts_.erase(texts_.begin() + i);
-    if (notify) endRemoveRows();
+    if (notify) {
+        --shownRows_;
+        endRemoveRows();
+    }
 }
 
 void Playlist::FixIndicesAfterRemoval(int i) {
@@ -63,15 +89,19 @@ void Playlist::FixIndicesAfterRemoval(int i) {
         if (i < NextEntry) {
             --NextEntry;
         } else if (i == NextEntry) {
-            NextPath.clear();
-            if (OnQueueCleared) OnQueueCleared();
+            ClearQueue();
         }
     }
 }
 
+void Playlist::ClearQueue() {
+    NextPath.clear();
+    if (OnQueueCleared) OnQueueCleared();
+}
+
 void Playlist::RemoveAt(int i) {
     if (i < 0 || i >= EntryCount()) return;
-    EraseEntry(i, true);
+    EraseEntry(i);
     FixIndicesAfterRemoval(i);
 }
 
@@ -88,20 +118,84 @@ void Playlist::Clear() {
 
 void Playlist::SetEntryText(int i, const QString& text) {
     texts_[i] = text;
-    if (bulkDepth_ == 0) emit dataChanged(index(i), index(i), {Qt::DisplayRole});
+    if (bulkDepth_ == 0 && i < shownRows_) emit dataChanged(index(i), index(i), {Qt::DisplayRole});
+}
+
+void Playlist::SetEntry(int i, const QString& record, const QString& text) {
+    records_[i] = record;
+    SetEntryText(i, text);
+}
+
+void Playlist::Truncate(int count) {
+    BulkChange bulk(*this);
+    if (count < EntryCount()) {
+        records_.resize(static_cast<size_t>(count));
+        texts_.resize(static_cast<size_t>(count));
+    }
+}
+
+void Playlist::RemoveMarked(const std::vector<bool>& removed) {
+    // New index of every surviving row, -1 for a removed one.
+    std::vector<int> newIndex(records_.size(), -1);
+    int kept = 0;
+    for (int i = 0; i < EntryCount(); ++i)
+        if (i >= static_cast<int>(removed.size()) || !removed[i]) newIndex[i] = kept++;
+    if (kept == EntryCount()) return;
+
+    const std::vector<int> marked = SelectedRows();
+    const int focus = ListIndex();
+    {
+        BulkChange bulk(*this);
+        for (int i = 0; i < EntryCount(); ++i) {
+            if (newIndex[i] < 0 || newIndex[i] == i) continue;
+            records_[newIndex[i]] = std::move(records_[i]);
+            texts_[newIndex[i]] = std::move(texts_[i]);
+        }
+        records_.resize(static_cast<size_t>(kept));
+        texts_.resize(static_cast<size_t>(kept));
+    }
+    // The surviving marks, as ranges of consecutive rows.
+    QItemSelection keep;
+    int first = -1, last = -1;
+    for (int row : marked) {
+        if (row >= static_cast<int>(newIndex.size()) || newIndex[row] < 0) continue;
+        const int now = newIndex[row];
+        if (first >= 0 && now == last + 1) {
+            last = now;
+            continue;
+        }
+        if (first >= 0) keep.select(index(first), index(last));
+        first = last = now;
+    }
+    if (first >= 0) keep.select(index(first), index(last));
+    selection_.select(keep, QItemSelectionModel::Select);
+    if (focus >= 0 && kept > 0) {
+        // The focus stays on its row, or moves to the first row after it that survived.
+        int row = focus;
+        while (row < static_cast<int>(newIndex.size()) && newIndex[row] < 0)
+            ++row;
+        const int target = row < static_cast<int>(newIndex.size()) ? newIndex[row] : kept - 1;
+        selection_.setCurrentIndex(index(target), QItemSelectionModel::NoUpdate);
+    }
+}
+
+void Playlist::InvertSelection() {
+    if (EntryCount() == 0) return;
+    selection_.select(QItemSelection(index(0), index(EntryCount() - 1)), QItemSelectionModel::Toggle);
 }
 
 // --- shared operations ---------------------------------------------------------------------------
 
 void Playlist::PruneHeaders(bool listUntouched, int fromIndex) {
-    // An untouched list is only allowed inside a bulk change, which rebuilds the view anyway; outside
-    // one, rows are removed from the view too so that it never shows other rows than the arrays.
-    const bool touchList = !listUntouched || bulkDepth_ == 0;
+    // Whether the view hears of a removal follows from what it shows (EraseEntry): rows it does not
+    // show yet are the untouched list, rows it shows are removed from it at once, so the view never
+    // shows other rows than the arrays.
+    Q_UNUSED(listUntouched);
     for (int i = EntryCount() - 1; i >= std::max(fromIndex, 0); --i) {
         if (i >= EntryCount() || Kind(i) != HeaderEntry) continue;
         const bool last = i == EntryCount() - 1;
         if (last || (Kind(i + 1) == HeaderEntry && Indent(i) >= Indent(i + 1))) {
-            EraseEntry(i, touchList);
+            EraseEntry(i);
             FixIndicesAfterRemoval(i);
         }
     }
@@ -206,7 +300,7 @@ int Playlist::ListIndex() const {
 }
 
 int Playlist::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : EntryCount();
+    return parent.isValid() ? 0 : std::min(shownRows_, EntryCount());
 }
 
 QVariant Playlist::data(const QModelIndex& i, int role) const {

@@ -74,6 +74,33 @@ public:
         Playlist& p_;
     };
 
+    // Appends made while one is alive stay out of the view (the list box is left untouched, so a
+    // scan can prune its own new entries first); at its end the new rows are added to the view in
+    // one step, keeping the marks of the rows above. Nesting allowed.
+    class ListUntouched {
+    public:
+        explicit ListUntouched(Playlist& p);
+        ~ListUntouched();
+        ListUntouched(const ListUntouched&) = delete;
+        ListUntouched& operator=(const ListUntouched&) = delete;
+
+    private:
+        Playlist& p_;
+    };
+    // Adds the rows appended since the view last heard of them.
+    void ShowNewRows();
+
+    // Removes every entry i with removed[i] set in one pass and rebuilds the view once. The marks
+    // and the focus row of the surviving rows are kept. Indices (current entry, queue) are left to
+    // the caller.
+    void RemoveMarked(const std::vector<bool>& removed);
+    // Replaces entry i (record and text).
+    void SetEntry(int i, const QString& record, const QString& text);
+    // Keeps entries 0..count-1 only (inside a bulk change).
+    void Truncate(int count);
+    // Marks every row that is not marked and unmarks the others.
+    void InvertSelection();
+
     // --- shared operations ----------------------------------------------------------------------
     void PruneHeaders(bool listUntouched, int fromIndex);
     // Index of the entry whose path is `path` (empty: `songPath`), 0 when none.
@@ -85,6 +112,11 @@ public:
 
     // Called when a removal clears the queue (the display then shows the queue cleared).
     std::function<void()> OnQueueCleared;
+    // Empties the queue and tells OnQueueCleared.
+    void ClearQueue();
+    // The index fix-ups after entry i was removed: the current entry and the queued entry move up
+    // with the entries below i; removing the queued entry clears the queue.
+    void FixIndicesAfterRemoval(int i);
 
     // --- list view -------------------------------------------------------------------------------
     QItemSelectionModel& Selection() { return selection_; }
@@ -106,8 +138,7 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
 private:
-    void FixIndicesAfterRemoval(int i);
-    void EraseEntry(int i, bool touchList);
+    void EraseEntry(int i);
     void SelectRow(int row, bool selected);
 
     Guards& guards_;
@@ -115,6 +146,8 @@ private:
     std::vector<QString> records_;
     std::vector<QString> texts_;
     int bulkDepth_ = 0;
+    int untouchedDepth_ = 0;
+    int shownRows_ = 0; // rows the view knows of; lags behind EntryCount while the list is untouched
     QItemSelectionModel selection_;
     QStringListModel dirList_;
     std::vector<int> dirRowEntry_;

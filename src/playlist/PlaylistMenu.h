@@ -1,6 +1,9 @@
-// The Playlist menu (also the playlist's popup menu): its items by index, and the removal of the
-// selected entries.
+// The playlist menu (also the playlist's popup menu) and the current-song submenu: playing the
+// chosen row, finding rows, selecting, and showing a file in the file manager. Removing and
+// copying are PlaylistRemoval's and PlaylistCopy's.
 #pragma once
+
+#include <QString>
 
 class Player;
 
@@ -8,12 +11,28 @@ class PlaylistMenu {
 public:
     explicit PlaylistMenu(Player& player) : p_(player) {}
 
-    // The Click handler of the menu: 0 play item (skip), 1 play item (end song), 2 play next,
-    // 4 find current song, 7 select random item, 8 go to directory, ...
-    void Click(int index);
-    // Removes the selected songs; without `songsOnly` also the selected headers with their subtrees.
-    void RemoveSelected(bool songsOnly);
+    void mPMenu_Click(int index);
+    void mUMenu_Click(int index);
+
+    // Selects the current song, or the queued one when the current song is already the selected row.
+    void FindCurrent();
+    // Asks for a text to find, then finds it.
+    void Find();
+    // Selects the next row, after the focus row and wrapping to the top, whose text holds FindText.
+    void FindNext();
+    void SelectRandom();
+    void GoToDirectory();
+    void InvertSelection();
+    // Shows the focus row's file in the file manager (in kiosk mode the previous-tracks list instead).
+    void OpenInFileManager();
+
+    // The entry of the song that plays (found by its path), 0 when there is none.
+    int CurrentSongEntry() const;
+
+    QString FindText; // the last search text
 
 private:
+    bool AskFindText();
+
     Player& p_;
 };

@@ -1,6 +1,7 @@
 #include "ui/MainLayout.h"
 
 #include "core/Player.h"
+#include "core/TextTable.h"
 
 #include <cmath>
 
@@ -30,6 +31,28 @@ void MainLayout::SetDesignPlaces() {
     w.SetVisible(Control::eDropDown, 1, false);
     w.SetVisible(Control::ePicX, 0, false);
     w.SetVisible(Control::ePic, 2, false);
+
+    // Captions, tool tips and pictures as designed.
+    static const char* strip[] = {"<<", ">", "|", "[]", ">>", "|->"};
+    static const int stripTips[] = {380, 381, 382, 383, 385, 386};
+    for (int i = 0; i <= 5; ++i) {
+        w.SetCaption(Control::eLabel, i, QLatin1String(strip[i]));
+        w.SetToolTip(Control::eLabel, i, Text(stripTips[i]));
+    }
+    w.SetCaption(Control::eLabel, 6, Text(370));
+    w.SetToolTip(Control::eLabel, 8, Text(371));
+    w.SetToolTip(Control::eLabel, 9, Text(375));
+    w.SetCaption(Control::eButton, 0, QStringLiteral("..."));
+    w.SetToolTip(Control::eButton, 0, Text(372));
+    w.SetCaption(Control::eButton, 1, QStringLiteral("..."));
+    w.SetToolTip(Control::eButton, 1, Text(374));
+    w.SetToolTip(Control::ePic, 1, Text(376));
+    w.SetToolTip(Control::ePic, 3, Text(377));
+    w.SetToolTip(Control::eText, 0, Text(378));
+    w.SetPicture(Control::eImage, 0, 220);
+    w.SetToolTip(Control::eImage, 0, Text(92));
+    w.SetPicture(Control::eImage, 1, 230);
+    w.SetToolTip(Control::eImage, 1, Text(400));
 }
 
 void MainLayout::Form_Resize() {

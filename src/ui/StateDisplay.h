@@ -2,6 +2,8 @@
 // state, the play-next queue display, and the greying of the menu bar while the player is busy.
 #pragma once
 
+#include <QString>
+
 class Player;
 
 class StateDisplay {
@@ -12,6 +14,27 @@ public:
     void UpdateDisplay(int mode);
     void SetBusy(bool busy);
 
+    // Display states shown in caption and icon.
+    enum State : int {
+        Stopped = 0,
+        PlayingState = 1,
+        PausedState = 2,
+        QuittingState = 3,
+        RefreshingState = 4,
+        CrossfadingState = 5,
+    };
+    // The state the flags call for: quitting, then crossfading, then refreshing, then the play look.
+    int WantedState() const;
+
+    int ShownLook = 0;    // highlighted strip button: 0 none, 1 play, 2 pause
+    int ShownState = 3;   // state last shown; 3 at first, so the first update sets caption and icon
+    QString ShownCaption; // caption last set
+
 private:
+    void ShowQueue();
+    void ClearQueue();
+    void ShowState();
+    void ShowCaption(const QString& text);
+
     Player& p_;
 };

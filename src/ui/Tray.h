@@ -17,6 +17,15 @@ public:
     int TrayMode = 255; // 255: not yet decided
     int TrayRefreshTime = 0;
 
+    // The icon and tip the tray icon shows (the state display keeps them up to date).
+    void SetIcon(int icon) { Icon = icon; }
+    void SetTip(const QString& tip) { Tip = tip; }
+    // Brings the shown tray icon up to date with Icon and Tip.
+    void ModifyIcon() { ++IconModifications; }
+    int Icon = 200;
+    QString Tip;
+    int IconModifications = 0;
+
 private:
     Player& p_;
 };

@@ -40,10 +40,26 @@ const MenuItemState& WindowState::Menu(const QString& menu, int index) const {
         emit menuChanged(menu, index);                                                                       \
     }
 VELLORIA_MENU_SETTER(SetMenuCaption, Caption, const QString&)
-VELLORIA_MENU_SETTER(SetMenuVisible, Visible, bool)
 VELLORIA_MENU_SETTER(SetMenuEnabled, Enabled, bool)
 VELLORIA_MENU_SETTER(SetMenuChecked, Checked, bool)
 #undef VELLORIA_MENU_SETTER
+
+void WindowState::SetMenuVisible(const QString& menu, int index, bool visible) {
+    MenuItemState& s = EditMenu(menu, index);
+    s.Shown = visible;
+    const bool effective = visible && !s.SwitchHidden;
+    if (s.Visible == effective) return;
+    s.Visible = effective;
+    emit menuChanged(menu, index);
+}
+
+void WindowState::HideMenuBySwitch(const QString& menu, int index) {
+    MenuItemState& s = EditMenu(menu, index);
+    s.SwitchHidden = true;
+    if (!s.Visible) return;
+    s.Visible = false;
+    emit menuChanged(menu, index);
+}
 
 #define VELLORIA_WINDOW_SETTER(Name, Field, Type)                                                            \
     void WindowState::Name(Type value) {                                                                     \

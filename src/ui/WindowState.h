@@ -48,9 +48,11 @@ struct MenuKey {
 
 struct MenuItemState {
     QString Caption;
-    bool Visible = true;
+    bool Visible = true; // shown: its own rule shows it and no switch hid it
     bool Enabled = true;
     bool Checked = false;
+    bool Shown = true;         // what the item's own rule says (design, DeleteFiles, autorefresh...)
+    bool SwitchHidden = false; // hidden for good by kiosk mode or a command-line switch
 };
 
 class WindowState : public QObject {
@@ -68,7 +70,10 @@ public:
 
     const MenuItemState& Menu(const QString& menu, int index) const;
     void SetMenuCaption(const QString& menu, int index, const QString& caption);
+    // The item's own visibility rule. An item that a switch hid stays hidden whatever the rule says.
     void SetMenuVisible(const QString& menu, int index, bool visible);
+    // Kiosk mode and the command-line switches: hides the item for the rest of the run.
+    void HideMenuBySwitch(const QString& menu, int index);
     void SetMenuEnabled(const QString& menu, int index, bool enabled);
     void SetMenuChecked(const QString& menu, int index, bool checked);
     bool MenuKnown(const QString& menu, int index) const { return menus_.count({menu, index}) != 0; }

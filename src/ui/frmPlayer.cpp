@@ -2,16 +2,27 @@
 
 #include "core/TextTable.h"
 #include "core/WindowMessages.h"
+#include "platform/FileManager.h"
 #include "ui/frmInfo.h"
+#include "ui/widgets/Bars.h"
+#include "ui/widgets/MenuMirror.h"
+#include "ui/widgets/Pictures.h"
+#include "ui/widgets/PlaylistDelegate.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QToolButton>
@@ -28,7 +39,39 @@ QLabel* SunkenLabel(QWidget* parent, Qt::Alignment alignment) {
     auto* label = new QLabel(parent);
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(alignment);
+    label->setTextFormat(Qt::PlainText);
     return label;
+}
+
+int ButtonOf(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return ControlStrip::LeftButton;
+    case Qt::RightButton:
+        return ControlStrip::RightButton;
+    case Qt::MiddleButton:
+        return ControlStrip::MiddleButton;
+    default:
+        return 0;
+    }
+}
+
+// A dialog filter: "description (patterns)". Patterns match without regard to case on every file
+// system: "*.mp3" becomes "*.[mM][pP]3".
+QString DialogFilter(const std::vector<PlayerView::FileFilter>& filters) {
+    QStringList items;
+    for (const PlayerView::FileFilter& f : filters) {
+        QStringList patterns;
+        for (const QString& pattern : f.patterns.split(u';', Qt::SkipEmptyParts)) {
+            QString caseless;
+            for (QChar c : pattern)
+                caseless +=
+                    c.isLetter() ? QStringLiteral("[%1%2]").arg(c.toLower(), c.toUpper()) : QString(c);
+            patterns << caseless;
+        }
+        items << QStringLiteral("%1 (%2)").arg(f.description, patterns.join(u' '));
+    }
+    return items.join(QStringLiteral(";;"));
 }
 
 } // namespace
@@ -39,10 +82,14 @@ frmPlayer::frmPlayer(Clock& clock, frmInfo& splash)
     setAcceptDrops(true);
     CreateControls();
     ConnectInput();
+    menus_ = new MenuMirror(player_->window, menuBar(), this, [this](const QString& items, int index) {
+        player_->menuCommands.Choose(items, index);
+    });
     connect(&player_->window, &WindowState::controlChanged, this, &frmPlayer::MirrorControl);
     connect(&player_->window, &WindowState::windowChanged, this, &frmPlayer::MirrorWindow);
     connect(&player_->playlist, &Playlist::ensureVisible, this,
             [this](int row) { lPlayList->scrollTo(player_->playlist.index(row)); });
+    connect(lPlayList, &QListView::doubleClicked, this, [this] { player_->songOrder.PlaylistDoubleClick(); });
     for (const auto& [key, widget] : controls_)
         MirrorControl(key.control, key.index);
     MirrorWindow();
@@ -59,11 +106,12 @@ void frmPlayer::CreateControls() {
 
     const QFont listFont = ListFont();
     lPlayList = new QListView(client_);
-    lPlayList->setObjectName(QStringLiteral("lPlayList"));
     lPlayList->setFont(listFont);
     lPlayList->setUniformItemSizes(true); // rows of one height: 32768 rows lay out at once
     lPlayList->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lPlayList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lPlayList->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lPlayList->setItemDelegate(new PlaylistDelegate(lPlayList));
     lPlayList->setModel(&player_->playlist);
     QItemSelectionModel* old = lPlayList->selectionModel();
     lPlayList->setSelectionModel(&player_->playlist.Selection());
@@ -73,11 +121,8 @@ void frmPlayer::CreateControls() {
     auto* dirLabel = SunkenLabel(client_, Qt::AlignLeft | Qt::AlignVCenter);
     dirLabel->setFont(listFont);
     controls_[{Control::eLabel, 8}] = dirLabel;
-    for (int i = 0; i < 2; ++i) {
-        auto* dots = new QToolButton(i == 0 ? client_ : nullptr);
-        dots->setText(QStringLiteral("..."));
-        controls_[{Control::eButton, i}] = dots;
-    }
+    for (int i = 0; i < 2; ++i)
+        controls_[{Control::eButton, i}] = new QToolButton(client_);
     auto* dirList = new QListView(client_);
     dirList->setFont(listFont);
     dirList->setModel(&player_->playlist.DirList());
@@ -85,32 +130,43 @@ void frmPlayer::CreateControls() {
     controls_[{Control::eDropDown, 0}] = dirList;
     auto* history = new QListView(client_);
     history->setFont(listFont);
+    history->setModel(&player_->history.Rows());
     history->setEditTriggers(QAbstractItemView::NoEditTriggers);
     controls_[{Control::eDropDown, 1}] = history;
     controls_[{Control::ePicX, 0}] = new QLabel(client_);
 
     panel_ = new QWidget(client_);
-    panel_->setObjectName(QStringLiteral("ePic0"));
     controls_[{Control::ePic, 0}] = panel_;
     controls_[{Control::eButton, 1}]->setParent(panel_);
     controls_[{Control::eImage, 0}] = new QLabel(panel_);
     controls_[{Control::eLabel, 9}] = SunkenLabel(panel_, Qt::AlignLeft | Qt::AlignVCenter);
-    static const char* strip[] = {"<<", ">", "|", "[]", ">>", "|->"};
-    for (int i = 0; i <= 7; ++i) {
-        auto* label = SunkenLabel(panel_, Qt::AlignCenter);
-        if (i <= 5) label->setText(QLatin1String(strip[i]));
-        controls_[{Control::eLabel, i}] = label;
-    }
-    for (int i = 1; i <= 3; ++i)
-        controls_[{Control::ePic, i}] = new QWidget(panel_);
+    for (int i = 0; i <= 7; ++i)
+        controls_[{Control::eLabel, i}] = SunkenLabel(panel_, Qt::AlignCenter);
+    auto* position = new Bar(Bar::Kind::Position, panel_);
+    position->OnLeftButton = [this](int x) { player_->songControl.PositionBarClick(x); };
+    controls_[{Control::ePic, 1}] = position;
+    auto* volume = new Bar(Bar::Kind::Volume, panel_);
+    volume->OnLeftButton = [this](int x) { player_->volume.VolumeBarMouse(x); };
+    controls_[{Control::ePic, 2}] = volume;
+    controls_[{Control::ePic, 3}] = new QWidget(panel_);
     controls_[{Control::eImage, 1}] = new QLabel(panel_);
     auto* info = new QPlainTextEdit(panel_);
     info->setReadOnly(true);
     info->setFrameStyle(QFrame::NoFrame);
     controls_[{Control::eText, 0}] = info;
-    for (auto& [key, widget] : controls_)
-        if (widget->objectName().isEmpty())
-            widget->setObjectName(QStringLiteral("%1%2").arg(static_cast<int>(key.control)).arg(key.index));
+
+    static const char* names[] = {"eLabel", "eButton", "ePic",      "ePicX",
+                                  "eText",  "eImage",  "eDropDown", "lPlayList"};
+    for (auto& [key, widget] : controls_) {
+        widget->setObjectName(
+            QStringLiteral("%1(%2)").arg(QLatin1String(names[static_cast<int>(key.control)])).arg(key.index));
+        controlOf_[widget] = key;
+        widget->installEventFilter(this);
+    }
+    dirList->viewport()->installEventFilter(this);
+    controlOf_[dirList->viewport()] = {Control::eDropDown, 0};
+    history->viewport()->installEventFilter(this);
+    controlOf_[history->viewport()] = {Control::eDropDown, 1};
 }
 
 QWidget* frmPlayer::Widget(Control control, int index) const {
@@ -122,26 +178,50 @@ void frmPlayer::MirrorControl(Control control, int index) {
     QWidget* widget = Widget(control, index);
     if (!widget) return;
     const ControlState& s = player_->window.Get(control, index);
-    if (!s.Place.isNull()) widget->setGeometry(s.Place);
+    widget->setGeometry(s.Place); // an empty place (a width or height of 0) is a place too
     widget->setVisible(s.Visible);
     widget->setEnabled(s.Enabled);
     widget->setToolTip(s.ToolTip);
-    if (auto* label = qobject_cast<QLabel*>(widget); label && !(control == Control::eLabel && index <= 5))
-        label->setText(s.Caption);
-    if (auto* text = qobject_cast<QPlainTextEdit*>(widget); text && text->toPlainText() != s.Caption)
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (s.Picture != 0)
+            label->setPixmap(PicturePixmap(s.Picture, s.Place.size(), devicePixelRatioF()));
+        else
+            label->setText(s.Caption);
+    } else if (auto* button = qobject_cast<QToolButton*>(widget)) {
+        button->setText(s.Caption);
+    } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget); text && text->toPlainText() != s.Caption) {
         text->setPlainText(s.Caption);
+    }
     if (control == Control::eLabel) {
         widget->setBackgroundRole(s.Highlighted ? QPalette::Highlight : QPalette::Window);
         widget->setForegroundRole(s.Highlighted ? QPalette::HighlightedText : QPalette::WindowText);
         widget->setAutoFillBackground(s.Highlighted);
+    }
+    if (auto* bar = dynamic_cast<Bar*>(widget)) bar->SetValue(s.Value);
+    if (control == Control::eDropDown && s.Visible) {
+        // The list opens on the row of the directory shown, or of the song that plays.
+        auto* list = static_cast<QListView*>(widget);
+        const int row = index == 0 ? player_->playlist.DirListIndex : player_->history.ListIndex;
+        if (row >= 0) list->setCurrentIndex(list->model()->index(row, 0));
+        list->raise();
     }
 }
 
 void frmPlayer::MirrorWindow() {
     const WindowState& w = player_->window;
     setWindowTitle(w.Caption);
-    menuBar()->setEnabled(w.MenuBarEnabled);
+    auto icon = icons_.find(w.Icon);
+    if (icon == icons_.end()) icon = icons_.emplace(w.Icon, PictureIcon(w.Icon)).first;
+    if (windowIcon().cacheKey() != icon->second.cacheKey()) setWindowIcon(icon->second);
     setAcceptDrops(w.DropsAllowed);
+    // The fixed-pitch list font sets the width of a character; the extent counts 7 pixels for one.
+    auto* delegate = static_cast<PlaylistDelegate*>(lPlayList->itemDelegate());
+    const int charWidth = QFontMetrics(lPlayList->font()).horizontalAdvance(u'M');
+    const int extent = w.HorizontalExtent > 4 ? (w.HorizontalExtent - 4) / 7 * charWidth + 4 : 0;
+    if (delegate->Extent != extent) {
+        delegate->Extent = extent;
+        lPlayList->doItemsLayout();
+    }
 }
 
 bool frmPlayer::Load(const Startup::Process& process) {
@@ -150,7 +230,118 @@ bool frmPlayer::Load(const Startup::Process& process) {
     return loaded_;
 }
 
-// --- PlayerView ----------------------------------------------------------------------------------------
+// --- events ----------------------------------------------------------------------------------------------
+
+bool frmPlayer::eventFilter(QObject* watched, QEvent* event) {
+    auto it = controlOf_.find(watched);
+    if (it == controlOf_.end() || !loaded_) return QMainWindow::eventFilter(watched, event);
+    const auto [control, index] = it->second;
+    ControlStrip& strip = player_->controlStrip;
+    switch (control) {
+    case Control::eLabel:
+        if (event->type() == QEvent::MouseButtonRelease) {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (index <= 5) {
+                if (mouse->button() == Qt::LeftButton &&
+                    static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
+                    strip.Click(index);
+            } else {
+                strip.LabelMouseUp(index, ButtonOf(mouse->button()));
+            }
+            return true;
+        }
+        break;
+    case Control::eButton:
+        if (event->type() == QEvent::MouseButtonPress) {
+            strip.ButtonMouseDown(index);
+            return true;
+        }
+        break;
+    case Control::eImage:
+        if (index == 1 && event->type() == QEvent::MouseButtonDblClick) {
+            strip.TimerImageDblClick();
+            return true;
+        }
+        break;
+    case Control::eDropDown:
+        return DropDownEvent(index, event) || QMainWindow::eventFilter(watched, event);
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool frmPlayer::DropDownEvent(int index, QEvent* event) {
+    Player& p = *player_;
+    auto* list = static_cast<QListView*>(Widget(Control::eDropDown, index));
+    const bool busy = p.guards.Busy || p.guards.Working;
+    auto choose = [&](bool go) {
+        p.window.SetVisible(Control::eDropDown, index, false);
+        const int row = list->currentIndex().isValid() ? list->currentIndex().row() : -1;
+        if (index == 0) {
+            p.playlist.DirListIndex = row;
+            if (go)
+                p.playlist.DirListGo();
+            else
+                p.playlist.DirListMark();
+        } else {
+            p.history.ListIndex = row;
+            if (go)
+                p.history.HistoryGo();
+            else
+                p.history.HistoryMark();
+        }
+    };
+    switch (event->type()) {
+    case QEvent::FocusOut:
+        p.window.SetVisible(Control::eDropDown, index, false);
+        break;
+    case QEvent::KeyRelease: {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (busy) break;
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)
+            choose(true);
+        else if (key == Qt::Key_Escape)
+            choose(false);
+        break;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (busy) break;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QModelIndex row =
+            list->indexAt(list->viewport()->mapFromGlobal(mouse->globalPosition().toPoint()));
+        if (row.isValid()) list->setCurrentIndex(row);
+        choose(mouse->button() == Qt::LeftButton);
+        return true;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void frmPlayer::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (loaded_) player_->layout.Form_Resize();
+}
+
+void frmPlayer::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (loaded_ && event->type() == QEvent::WindowStateChange) player_->layout.Form_Resize();
+    if (loaded_ && event->type() == QEvent::ActivationChange && !isActiveWindow())
+        player_->keys.Form_LostFocus();
+    if (event->type() == QEvent::PaletteChange)
+        player_->remoteControl.MsgWindowProc(WindowMessage::SysColorChange, 0, 0);
+}
+
+void frmPlayer::closeEvent(QCloseEvent* event) {
+    if (!loaded_ || player_->switches.AppEnding || player_->exit.Close(UnloadMode::UserClose))
+        event->accept();
+    else
+        event->ignore();
+}
+
+// --- PlayerView: screen and window ------------------------------------------------------------------------
 
 QSize frmPlayer::ScreenPixels() const {
     const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
@@ -222,6 +413,9 @@ void frmPlayer::UnloadMainWindow() {
     deleteLater();
 }
 
+// --- PlayerView: splash and other windows
+// --------------------------------------------------------------------
+
 void frmPlayer::ShowSplash(bool topmost) {
     splash_.SetTopmost(topmost);
 }
@@ -248,26 +442,58 @@ void frmPlayer::OpenInfoWindow(bool promo, QChar place) {
 
 void frmPlayer::OpenSetup(int, bool) {}
 
-// --- events ----------------------------------------------------------------------------------------------
+// --- PlayerView: dialogs
+// ------------------------------------------------------------------------------------
 
-void frmPlayer::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    if (loaded_) player_->layout.Form_Resize();
+QStringList frmPlayer::OpenFilesDialog(const QString& title, const std::vector<FileFilter>& filters,
+                                       const QString& initialDir, bool multiple) {
+    const QString filter = DialogFilter(filters);
+    const auto options = QFileDialog::HideNameFilterDetails;
+    if (multiple) return QFileDialog::getOpenFileNames(this, title, initialDir, filter, nullptr, options);
+    const QString file = QFileDialog::getOpenFileName(this, title, initialDir, filter, nullptr, options);
+    return file.isEmpty() ? QStringList() : QStringList{file};
 }
 
-void frmPlayer::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (loaded_ && event->type() == QEvent::WindowStateChange) player_->layout.Form_Resize();
-    if (loaded_ && event->type() == QEvent::ActivationChange && !isActiveWindow())
-        player_->keys.Form_LostFocus();
-    if (event->type() == QEvent::PaletteChange)
-        player_->remoteControl.MsgWindowProc(WindowMessage::SysColorChange, 0, 0);
+QString frmPlayer::SaveFileDialog(const QString& title, const std::vector<FileFilter>& filters,
+                                  const QString& initialDir) {
+    return QFileDialog::getSaveFileName(this, title, initialDir, DialogFilter(filters), nullptr,
+                                        QFileDialog::HideNameFilterDetails);
 }
 
-// The close box runs the exit (or what "/NOQUIT", "/SHELL" or "/SHUTDOWN" make of it).
-void frmPlayer::closeEvent(QCloseEvent* event) {
-    if (!loaded_ || player_->switches.AppEnding || player_->exit.Close(UnloadMode::UserClose))
-        event->accept();
-    else
-        event->ignore();
+QString frmPlayer::BrowseFolder(const QString& title) {
+    return QFileDialog::getExistingDirectory(this, title, QString(), QFileDialog::ShowDirsOnly);
+}
+
+QString frmPlayer::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    bool ok = false;
+    const QString answer = QInputDialog::getText(this, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    return ok ? answer : QString();
+}
+
+bool frmPlayer::Confirm(const QString& title, const QString& question) {
+    return QMessageBox::question(this, title, question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+void frmPlayer::ShowMessage(const QString& title, const QString& text) {
+    QMessageBox::warning(this, title, text);
+}
+
+// --- PlayerView: desktop and menus
+// ----------------------------------------------------------------------------
+
+void frmPlayer::SetClipboardText(const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void frmPlayer::ShowInFileManager(const QString& path) {
+    platform::ShowInFileManager(path);
+}
+
+void frmPlayer::PopupMenu(const QString& menu, int defaultItem) {
+    menus_->Popup(menu, defaultItem);
+}
+
+void frmPlayer::FocusControl(Control control, int index) {
+    if (QWidget* widget = Widget(control, index)) widget->setFocus();
 }

@@ -5,6 +5,7 @@
 #include "core/Player.h"
 #include "core/PlayerView.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@ class QLabel;
 class QListView;
 class QPlainTextEdit;
 class QToolButton;
+class MenuMirror;
 class frmInfo;
 
 class frmPlayer : public QMainWindow, public PlayerView {
@@ -25,6 +27,9 @@ public:
     // Runs the start-up. False when the player gave up; the window then unloads itself.
     bool Load(const Startup::Process& process);
     Player& player() { return *player_; }
+    // A control by its name and index (eLabel(9) is Widget(Control::eLabel, 9)).
+    QWidget* Widget(Control control, int index) const;
+    MenuMirror& menus() { return *menus_; }
 
     // --- PlayerView --------------------------------------------------------------------------------
     QSize ScreenPixels() const override;
@@ -45,11 +50,21 @@ public:
     void CloseSplash() override;
     void OpenInfoWindow(bool promo, QChar place) override;
     void OpenSetup(int page, bool markSoundChoices) override;
+    QStringList OpenFilesDialog(const QString& title, const std::vector<FileFilter>& filters,
+                                const QString& initialDir, bool multiple) override;
+    QString SaveFileDialog(const QString& title, const std::vector<FileFilter>& filters,
+                           const QString& initialDir) override;
+    QString BrowseFolder(const QString& title) override;
+    QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    bool Confirm(const QString& title, const QString& question) override;
+    void ShowMessage(const QString& title, const QString& text) override;
+    void SetClipboardText(const QString& text) override;
+    void ShowInFileManager(const QString& path) override;
+    void PopupMenu(const QString& menu, int defaultItem) override;
+    void FocusControl(Control control, int index) override;
     // Commands, keys and the exit (frmPlayerInput.cpp).
     quint32 SystemHighlightColor() const override;
     void BringToFront() override;
-    void FocusControl(Control control, int index) override;
-    void PopupPlaylistMenu(int defaultItem) override;
     void SetMainWindowEnabled(bool enabled) override;
     void UnloadSecondaryWindows() override;
     void EndApplication() override;
@@ -58,6 +73,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // Key preview, the playlist's mouse and the "..." buttons go to the key and gesture logic.
@@ -65,7 +81,7 @@ private:
     void CreateControls();
     void MirrorControl(Control control, int index);
     void MirrorWindow();
-    QWidget* Widget(Control control, int index) const;
+    bool DropDownEvent(int index, QEvent* event);
 
     frmInfo& splash_;
     std::unique_ptr<Player> player_;
@@ -73,6 +89,9 @@ private:
     QWidget* panel_ = nullptr; // ePic(0)
     QListView* lPlayList = nullptr;
     std::map<ControlKey, QWidget*> controls_;
+    std::map<QObject*, ControlKey> controlOf_;
+    MenuMirror* menus_ = nullptr;
+    std::map<int, QIcon> icons_; // window icons by picture number
     bool loaded_ = false;
     PlayerInputFilter* input_ = nullptr;
 };

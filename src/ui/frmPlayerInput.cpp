@@ -51,10 +51,9 @@ int ButtonsOf(Qt::MouseButtons b) {
 
 } // namespace
 
-PlayerInputFilter::PlayerInputFilter(QWidget& window, Player& player, QListView& playlist, QWidget& dirButton,
-                                     QWidget& historyButton, std::function<bool()> active)
-    : QObject(&window), window_(window), player_(player),
-      playlist_(playlist), buttons_{&dirButton, &historyButton}, active_(std::move(active)) {
+PlayerInputFilter::PlayerInputFilter(QWidget& window, Player& player, QListView& playlist,
+                                     std::function<bool()> active)
+    : QObject(&window), window_(window), player_(player), playlist_(playlist), active_(std::move(active)) {
     playlist_.viewport()->setMouseTracking(true); // moves without a button reset the gesture
     qApp->installEventFilter(this);
 }
@@ -79,7 +78,7 @@ bool PlayerInputFilter::PreviewKey(QWidget* target, QKeyEvent* e) {
 bool PlayerInputFilter::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseMove &&
-         type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonPress) ||
+         type != QEvent::MouseButtonRelease) ||
         !active_())
         return false;
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
@@ -99,9 +98,6 @@ bool PlayerInputFilter::eventFilter(QObject* watched, QEvent* event) {
         } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) {
             player_.gestures.lPlayList_MouseUp(MouseButton::Right);
         }
-    } else if (type == QEvent::MouseButtonPress) {
-        for (int i = 0; i < 2; ++i)
-            if (watched == buttons_[i]) player_.keys.eButton_MouseDown(i);
     }
     return false;
 }
@@ -109,8 +105,7 @@ bool PlayerInputFilter::eventFilter(QObject* watched, QEvent* event) {
 // --- what the commands and the exit ask of the main window ---------------------------------------
 
 void frmPlayer::ConnectInput() {
-    input_ = new PlayerInputFilter(*this, *player_, *lPlayList, *Widget(Control::eButton, 0),
-                                   *Widget(Control::eButton, 1),
+    input_ = new PlayerInputFilter(*this, *player_, *lPlayList,
                                    [this] { return loaded_ && !player_->switches.AppEnding; });
 }
 
@@ -121,18 +116,6 @@ quint32 frmPlayer::SystemHighlightColor() const {
 void frmPlayer::BringToFront() {
     raise();
     activateWindow();
-}
-
-void frmPlayer::FocusControl(Control control, int index) {
-    if (QWidget* w = Widget(control, index)) w->setFocus();
-}
-
-void frmPlayer::PopupPlaylistMenu(int defaultItem) {
-    auto* menu = findChild<QMenu*>(QStringLiteral("mP"));
-    if (!menu) return;
-    const QList<QAction*> items = menu->actions();
-    menu->setDefaultAction(defaultItem >= 0 && defaultItem < items.size() ? items[defaultItem] : nullptr);
-    menu->popup(QCursor::pos());
 }
 
 void frmPlayer::SetMainWindowEnabled(bool enabled) {

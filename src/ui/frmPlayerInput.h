@@ -1,6 +1,6 @@
 // The main window's input for the key and gesture logic: every key of the window is previewed
 // before the focused control sees it (then, in the playlist, the playlist's own key handlers run),
-// the playlist's mouse drives the gestures, and the two "..." buttons open their lists.
+// and the playlist's mouse drives the gestures.
 #pragma once
 
 #include <QObject>
@@ -14,8 +14,7 @@ class QWidget;
 class PlayerInputFilter : public QObject {
 public:
     // `window` is the main window, `active` tells whether the player is running (started, not ended).
-    PlayerInputFilter(QWidget& window, Player& player, QListView& playlist, QWidget& dirButton,
-                      QWidget& historyButton, std::function<bool()> active);
+    PlayerInputFilter(QWidget& window, Player& player, QListView& playlist, std::function<bool()> active);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -26,6 +25,5 @@ private:
     QWidget& window_;
     Player& player_;
     QListView& playlist_;
-    QWidget* buttons_[2];
     std::function<bool()> active_;
 };

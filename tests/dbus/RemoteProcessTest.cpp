@@ -56,6 +56,11 @@ protected:
 TEST_F(RemoteProcess, OtherProgramsDriveTheRunningPlayer) {
     RunningPlayer player(dir.path());
     ASSERT_TRUE(player.Start()) << player.Output().toStdString();
+    // Commands that arrive while the start-up still loads or opens a song are dropped, as while any
+    // other operation runs: wait until the first song plays.
+    ASSERT_TRUE(SpinUntil(
+        [] { return Ctl({QStringLiteral("status")}).out.trimmed() == QLatin1String("Playing"); }, 30000))
+        << player.Output().toStdString();
 
     ToolRun run = Send("401"); // repeat single
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();

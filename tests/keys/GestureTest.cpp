@@ -77,7 +77,7 @@ TEST_F(GestureRelease, AClickWithoutATrailPopsUpThePlaylistMenu) {
     p().settings.PlaylistDoubleClick = 2;
     Drag({{100, 100}});
     p().gestures.lPlayList_MouseUp(MouseButton::Right);
-    EXPECT_EQ(view.PopupDefault, 2);
+    EXPECT_EQ(view.Popups, QStringList{"mP default 2"});
 }
 
 TEST_F(GestureRelease, ATrailActsAndStaysUntilTheNextPlainMove) {
@@ -85,7 +85,7 @@ TEST_F(GestureRelease, ATrailActsAndStaysUntilTheNextPlainMove) {
     Drag({{0, 800}, {800, 800}});
     p().gestures.lPlayList_MouseUp(MouseButton::Right);
     EXPECT_EQ(view.Shown, WindowShow::Minimized); // "26"
-    EXPECT_EQ(view.PopupDefault, -1);
+    EXPECT_TRUE(view.Popups.isEmpty());
     EXPECT_EQ(p().gestures.Recognizer().Trail(), QStringLiteral("26"));
     p().gestures.lPlayList_MouseMove(0, 900, 900);
     EXPECT_TRUE(p().gestures.Recognizer().Trail().isEmpty());
@@ -107,7 +107,7 @@ TEST_F(GestureRelease, NoTrailInKioskModeWithGesturesOffOrWithOtherButtons) {
     p().settings.MouseGestures = false;
     view.Shown = WindowShow::Minimized;
     p().gestures.lPlayList_MouseUp(MouseButton::Right);
-    EXPECT_EQ(view.PopupDefault, 1);
+    EXPECT_EQ(view.Popups, QStringList{"mP default 1"});
     EXPECT_EQ(view.Shown, WindowShow::Minimized);
 }
 

@@ -130,14 +130,14 @@ TEST_F(PlayerFixture, FadingKeyTogglesFadingWithItsCheckMarks) {
 TEST_F(PlayerFixture, DropDownButtonsToggleTheirListsAndFocusLossClosesBoth) {
     p().window.SetVisible(Control::eDropDown, 0, false);
     p().window.SetVisible(Control::eDropDown, 1, false);
-    p().keys.eButton_MouseDown(1);
+    p().controlStrip.ButtonMouseDown(1);
     EXPECT_TRUE(p().window.Get(Control::eDropDown, 1).Visible);
     ASSERT_EQ(view.Focused.size(), 1u);
-    EXPECT_EQ(view.Focused[0], (ControlKey{Control::eDropDown, 1}));
+    EXPECT_EQ(view.Focused[0], std::pair(Control::eDropDown, 1));
     p().guards.Busy = true; // the buttons act even then
-    p().keys.eButton_MouseDown(1);
+    p().controlStrip.ButtonMouseDown(1);
     EXPECT_FALSE(p().window.Get(Control::eDropDown, 1).Visible);
-    p().keys.eButton_MouseDown(0);
+    p().controlStrip.ButtonMouseDown(0);
     p().keys.Form_KeyUp(Letter('P'), 0); // busy: the P key does not act
     EXPECT_FALSE(p().window.Get(Control::eDropDown, 1).Visible);
     p().guards.Busy = false;

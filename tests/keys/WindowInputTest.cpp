@@ -51,7 +51,7 @@ protected:
         const QString base = QDir(dir.path()).filePath(QStringLiteral("velloria"));
         ASSERT_TRUE(window->Load({base, QStringList{QStringLiteral("/BASE=") + base} + switches, 1}));
         window->show();
-        list = window->findChild<QListView*>(QStringLiteral("lPlayList"));
+        list = window->findChild<QListView*>(QStringLiteral("lPlayList(0)"));
         list->setFocus();
     }
     Player& p() { return window->player(); }
@@ -105,9 +105,7 @@ TEST_F(WindowInput, ARightButtonGestureOverThePlaylistActs) {
 
 TEST_F(WindowInput, TheDotsButtonsToggleTheirLists) {
     Open();
-    QToolButton* history = nullptr;
-    for (QToolButton* b : window->findChildren<QToolButton*>())
-        if (b->parentWidget()->objectName() == QLatin1String("ePic0")) history = b;
+    auto* history = window->findChild<QToolButton*>(QStringLiteral("eButton(1)"));
     ASSERT_NE(history, nullptr);
     ASSERT_FALSE(p().window.Get(Control::eDropDown, 1).Visible);
     QTest::mousePress(history, Qt::LeftButton);

@@ -3,6 +3,7 @@
 #include "EngineTest.h"
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <numbers>
 #include <set>
@@ -119,6 +120,40 @@ INSTANTIATE_TEST_SUITE_P(Formats, StreamFormatTest, ::testing::ValuesIn(formats)
         if (c == '.') c = '_';
     return name;
 });
+
+// Two MPEG audio files joined into one, the second half with another channel count (a stereo song
+// going on in mono, and the other way round): both halves play, each with its own tone.
+TEST_F(EngineTest, ChannelCountChangingMidSongIsFollowed) {
+    const Format mpeg[] = {formats[1], formats[4]}; // CBR MP3 and MP2
+    for (const Format& format : mpeg) {
+        for (const int firstChannels : {2, 1}) {
+            SCOPED_TRACE(std::string(format.name) + " from " + std::to_string(firstChannels) + " channels");
+            fixtures::Tone tone;
+            tone.frequency = 440;
+            tone.channels = firstChannels;
+            const std::string first = dir.path("first." + std::string(format.name));
+            format.write(first, tone);
+            tone.frequency = 660;
+            tone.channels = 3 - firstChannels;
+            const std::string second = dir.path("second." + std::string(format.name));
+            format.write(second, tone);
+            const std::string joined = dir.path("joined." + std::string(format.name));
+            {
+                std::ofstream out(joined, std::ios::binary);
+                out << std::ifstream(first, std::ios::binary).rdbuf()
+                    << std::ifstream(second, std::ios::binary).rdbuf();
+            }
+            const double start = now;
+            const int stream = playStream(joined);
+            ASSERT_NE(stream, 0);
+            advance(2500);
+            const auto heard = mix();
+            EXPECT_GT(soundcheck::toneLevel(heard, start + 0.2, start + 0.8, 440), 0.3);
+            EXPECT_GT(soundcheck::toneLevel(heard, start + 1.3, start + 1.9, 660), 0.3);
+            sound.FSOUND_Stream_Close(stream);
+        }
+    }
+}
 
 TEST_F(EngineTest, VbrMp3WithoutXingGetsItsExactLengthOnlyInAccurateMode) {
     const auto path = toneFile(formats[3]);

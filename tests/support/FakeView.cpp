@@ -1,5 +1,7 @@
 #include "support/FakeView.h"
 
+#include <utility>
+
 void FakeView::ShowMainWindow(WindowShow how) {
     Shown = how;
     static const char* names[] = {"Hidden", "Normal", "Maximized", "Minimized"};
@@ -34,4 +36,45 @@ void FakeView::OpenInfoWindow(bool promo, QChar place) {
     InfoOpen = true;
     InfoPromo = promo;
     InfoPlace = place;
+}
+
+QStringList FakeView::OpenFilesDialog(const QString& title, const std::vector<FileFilter>& filters,
+                                      const QString& initialDir, bool multiple) {
+    FileDialogs.push_back(
+        {multiple ? QStringLiteral("open multiple") : QStringLiteral("open"), title, filters, initialDir});
+    return std::exchange(OpenFilesAnswer, {});
+}
+
+QString FakeView::SaveFileDialog(const QString& title, const std::vector<FileFilter>& filters,
+                                 const QString& initialDir) {
+    FileDialogs.push_back({QStringLiteral("save"), title, filters, initialDir});
+    return std::exchange(SaveFileAnswer, {});
+}
+
+QString FakeView::BrowseFolder(const QString& title) {
+    FolderDialogs << title;
+    return std::exchange(FolderAnswer, {});
+}
+
+QString FakeView::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
+    Prompts.push_back({prompt, title, defaultText});
+    return InputAnswers.isEmpty() ? QString() : InputAnswers.takeFirst();
+}
+
+bool FakeView::Confirm(const QString&, const QString& question) {
+    Confirmations << question;
+    return ConfirmAnswer;
+}
+
+void FakeView::ShowMessage(const QString&, const QString& text) {
+    Messages << text;
+}
+
+void FakeView::SetClipboardText(const QString& text) {
+    Clipboard = text;
+    ++ClipboardWrites;
+}
+
+void FakeView::PopupMenu(const QString& menu, int defaultItem) {
+    Popups << (defaultItem < 0 ? menu : QStringLiteral("%1 default %2").arg(menu).arg(defaultItem));
 }

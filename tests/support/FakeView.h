@@ -1,5 +1,6 @@
 // The windows as the logic sees them, for tests: a screen of a chosen size at 96 dpi, a main window
-// that records how it was shown and placed, and a splash window that records its texts.
+// that records how it was shown and placed, a splash window that records its texts, and dialogs
+// that answer what the test scripted and record what they were asked.
 #pragma once
 
 #include "core/PlayerView.h"
@@ -29,8 +30,6 @@ public:
     int SetupPage = -1;
     quint32 Highlight = 0xFF3399FFu;
     int BroughtToFront = 0;
-    std::vector<ControlKey> Focused; // controls given the focus, in order
-    int PopupDefault = -1;           // default item of the last Playlist popup menu, -1: none shown
     int CountdownShown = 0;
     bool MainEnabled = true;
     bool SecondaryUnloaded = false;
@@ -58,8 +57,6 @@ public:
     void OpenSetup(int page, bool) override { SetupPage = page; }
     quint32 SystemHighlightColor() const override { return Highlight; }
     void BringToFront() override { ++BroughtToFront; }
-    void FocusControl(Control c, int index) override { Focused.push_back({c, index}); }
-    void PopupPlaylistMenu(int defaultItem) override { PopupDefault = defaultItem; }
     void ShowShutdownCountdown() override { ++CountdownShown; }
     void SetMainWindowEnabled(bool enabled) override { MainEnabled = enabled; }
     void UnloadSecondaryWindows() override { SecondaryUnloaded = true; }
@@ -69,4 +66,43 @@ public:
 
     bool SetupIsOpen = false;
     bool SetupWindowsEnabled = true;
+
+    // --- dialogs: scripted answers, recorded questions ---------------------------------------------
+    QStringList OpenFilesAnswer; // paths the open dialog returns (empty: cancelled)
+    QString SaveFileAnswer;
+    QString FolderAnswer;
+    QStringList InputAnswers; // answers of the next prompts, in order (none left: cancelled)
+    bool ConfirmAnswer = true;
+    struct FileDialog {
+        QString kind; // "open", "open multiple", "save"
+        QString title;
+        std::vector<FileFilter> filters;
+        QString initialDir;
+    };
+    std::vector<FileDialog> FileDialogs;
+    QStringList FolderDialogs; // titles
+    struct Prompt {
+        QString prompt, title, defaultText;
+    };
+    std::vector<Prompt> Prompts;
+    QStringList Confirmations; // questions asked
+    QStringList Messages;
+    QString Clipboard;
+    int ClipboardWrites = 0;
+    QStringList FileManagerShown;
+    QStringList Popups; // "mO" or "mO default 2"
+    std::vector<std::pair<Control, int>> Focused;
+
+    QStringList OpenFilesDialog(const QString& title, const std::vector<FileFilter>& filters,
+                                const QString& initialDir, bool multiple) override;
+    QString SaveFileDialog(const QString& title, const std::vector<FileFilter>& filters,
+                           const QString& initialDir) override;
+    QString BrowseFolder(const QString& title) override;
+    QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) override;
+    bool Confirm(const QString& title, const QString& question) override;
+    void ShowMessage(const QString& title, const QString& text) override;
+    void SetClipboardText(const QString& text) override;
+    void ShowInFileManager(const QString& path) override { FileManagerShown << path; }
+    void PopupMenu(const QString& menu, int defaultItem) override;
+    void FocusControl(Control control, int index) override { Focused.emplace_back(control, index); }
 };

@@ -1,4 +1,4 @@
-#include "CdSource.h"
+#include "ParanoiaCdSource.h"
 
 #include <algorithm>
 #include <cdio/cdio.h>
@@ -8,13 +8,12 @@
 
 namespace velloria::sound {
 
-std::unique_ptr<CdSource> CdSource::open(const std::string& device, int track, int mixRate) {
-    auto disc = cd::readDisc(device);
-    if (!disc) return nullptr;
-    const CdTrack* wanted = disc->track(track);
+std::unique_ptr<ParanoiaCdSource> ParanoiaCdSource::open(const std::string& device, const CdDisc& disc,
+                                                         int track, int mixRate) {
+    const CdTrack* wanted = disc.track(track);
     if (!wanted || !wanted->audio || wanted->sectors <= 0) return nullptr;
-    std::unique_ptr<CdSource> source(new CdSource);
-    source->disc_ = std::move(*disc);
+    std::unique_ptr<ParanoiaCdSource> source(new ParanoiaCdSource);
+    source->disc_ = disc;
     source->mixRate_ = mixRate;
     source->cdio_ = cdio_open(device.c_str(), cd::isImage(device) ? DRIVER_BINCUE : DRIVER_DEVICE);
     if (!source->cdio_) return nullptr;
@@ -30,13 +29,13 @@ std::unique_ptr<CdSource> CdSource::open(const std::string& device, int track, i
     return source;
 }
 
-CdSource::~CdSource() {
+ParanoiaCdSource::~ParanoiaCdSource() {
     if (paranoia_) cdio_paranoia_free(paranoia_);
     if (drive_) cdio_cddap_close_no_free_cdio(drive_);
     if (cdio_) cdio_destroy(cdio_);
 }
 
-void CdSource::startTrack(const CdTrack& track, int sectorOffset) {
+void ParanoiaCdSource::startTrack(const CdTrack& track, int sectorOffset) {
     track_ = &track;
     nextSector_ = track.firstSector + std::clamp(sectorOffset, 0, track.sectors);
     position_ =
@@ -46,12 +45,12 @@ void CdSource::startTrack(const CdTrack& track, int sectorOffset) {
     ended_ = false;
 }
 
-void CdSource::seek(int milliseconds) {
+void ParanoiaCdSource::seek(int milliseconds) {
     startTrack(*track_, static_cast<int>(static_cast<std::int64_t>(std::max(milliseconds, 0)) *
                                          cd::SectorsPerSecond / 1000));
 }
 
-const CdTrack* CdSource::followingTrack() {
+const CdTrack* ParanoiaCdSource::followingTrack() {
     std::vector<const CdTrack*> audio;
     for (const auto& t : disc_.tracks)
         if (t.audio) audio.push_back(&t);
@@ -69,7 +68,7 @@ const CdTrack* CdSource::followingTrack() {
     }
 }
 
-int CdSource::render(float* out, int maxFrames, RenderInfo& info) {
+int ParanoiaCdSource::render(float* out, int maxFrames, RenderInfo& info) {
     info.startFrame = position_;
     info.tag = track_->number;
     int produced = 0;

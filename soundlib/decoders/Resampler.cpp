@@ -11,14 +11,22 @@ namespace velloria::sound {
 
 Resampler::Resampler(const AVChannelLayout& layout, AVSampleFormat format, int inRate, int outRate)
     : format_(format), inRate_(inRate), outRate_(outRate) {
-    if (av_channel_layout_copy(&layout_, &layout) < 0) return;
+    setLayout(layout);
+    create();
+}
+
+void Resampler::setLayout(const AVChannelLayout& layout) {
+    av_channel_layout_uninit(&layout_);
+    if (av_channel_layout_copy(&layout_, &layout) < 0) {
+        layout_ = AVChannelLayout{};
+        return;
+    }
     if (layout_.order == AV_CHANNEL_ORDER_UNSPEC) {
         // Files that do not name their layout get the default one for their channel count.
         const int channels = layout_.nb_channels;
         av_channel_layout_uninit(&layout_);
         av_channel_layout_default(&layout_, channels);
     }
-    create();
 }
 
 Resampler::~Resampler() {
@@ -28,6 +36,7 @@ Resampler::~Resampler() {
 
 void Resampler::create() {
     swr_free(&swr_);
+    if (layout_.nb_channels <= 0) return;
     AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
     if (swr_alloc_set_opts2(&swr_, &stereo, AV_SAMPLE_FMT_FLT, outRate_, &layout_, format_, inRate_, 0,
                             nullptr) < 0 ||
@@ -53,6 +62,13 @@ void Resampler::push(const std::uint8_t* const* planes, int frames) {
 
 void Resampler::flush() {
     push(nullptr, 0);
+}
+
+void Resampler::changeInput(const AVChannelLayout& layout, AVSampleFormat format) {
+    flush();
+    setLayout(layout);
+    format_ = format;
+    create();
 }
 
 void Resampler::reset() {

@@ -28,11 +28,17 @@ public:
     void flush();
     // Forgets everything queued and restarts the filter (after a seek).
     void reset();
+    // The decoder's output changed its layout or sample format mid-song: what the filter holds is
+    // drained and stays queued, and what comes next is converted from the new input.
+    void changeInput(const AVChannelLayout& layout, AVSampleFormat format);
+    int inputChannels() const { return layout_.nb_channels; }
+    AVSampleFormat inputFormat() const { return format_; }
     // Moves up to maxFrames queued frames into out; returns how many.
     int pull(float* out, int maxFrames);
     int queued() const { return static_cast<int>(queue_.size() / 2 - queueStart_); }
 
 private:
+    void setLayout(const AVChannelLayout& layout);
     void create();
 
     AVChannelLayout layout_{};

@@ -1,9 +1,8 @@
-#include "StreamSource.h"
+#include "FfmpegStreamSource.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <sys/stat.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -21,17 +20,12 @@ constexpr const char* AcceptedContainers = "wav,mp3,ogg,asf";
 // A broken file may hold any amount of undecodable data: give up after this many bad packets in a row.
 constexpr int MaxBadPackets = 2000;
 
-bool isRegularFile(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
-}
-
 } // namespace
 
-std::unique_ptr<StreamSource> StreamSource::open(const std::string& path, int mixRate, bool exactLength) {
-    if (!isRegularFile(path)) return nullptr;
+std::unique_ptr<FfmpegStreamSource> FfmpegStreamSource::open(const std::string& path, int mixRate,
+                                                             bool exactLength) {
     av_log_set_level(AV_LOG_QUIET);
-    std::unique_ptr<StreamSource> source(new StreamSource);
+    std::unique_ptr<FfmpegStreamSource> source(new FfmpegStreamSource);
     source->mixRate_ = mixRate;
     if (!source->openContainer(path)) return nullptr;
     AVStream* stream = source->format_->streams[source->streamIndex_];
@@ -66,11 +60,11 @@ std::unique_ptr<StreamSource> StreamSource::open(const std::string& path, int mi
     return source;
 }
 
-StreamSource::~StreamSource() {
+FfmpegStreamSource::~FfmpegStreamSource() {
     closeContainer();
 }
 
-bool StreamSource::openContainer(const std::string& path) {
+bool FfmpegStreamSource::openContainer(const std::string& path) {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "format_whitelist", AcceptedContainers, 0);
     av_dict_set(&options, "protocol_whitelist", "file", 0);
@@ -95,7 +89,7 @@ bool StreamSource::openContainer(const std::string& path) {
     return packet_ && frame_ && resampler_->valid();
 }
 
-void StreamSource::closeContainer() {
+void FfmpegStreamSource::closeContainer() {
     resampler_.reset();
     av_frame_free(&frame_);
     av_packet_free(&packet_);
@@ -106,7 +100,7 @@ void StreamSource::closeContainer() {
     discardUntil_ = position_ = 0;
 }
 
-int StreamSource::scanLengthMs(bool buildIndex) {
+int FfmpegStreamSource::scanLengthMs(bool buildIndex) {
     AVStream* stream = format_->streams[streamIndex_];
     std::int64_t samples = 0; // decoded samples the packets give, after the encoder's skips
     std::int64_t pts = AV_NOPTS_VALUE;
@@ -127,7 +121,7 @@ int StreamSource::scanLengthMs(bool buildIndex) {
     return static_cast<int>(av_rescale(std::max<std::int64_t>(samples, 0), 1000, sourceRate_));
 }
 
-bool StreamSource::decodeFirstFrame() {
+bool FfmpegStreamSource::decodeFirstFrame() {
     // A file counts as playable once one frame of sound decodes; it becomes the song's origin.
     if (!receiveFrame()) return false;
     // The song starts where the decoder's first sample is, or later when the container says the
@@ -141,7 +135,7 @@ bool StreamSource::decodeFirstFrame() {
     return true;
 }
 
-bool StreamSource::receiveFrame() {
+bool FfmpegStreamSource::receiveFrame() {
     int badPackets = 0;
     for (;;) {
         const int received = avcodec_receive_frame(codec_, frame_);
@@ -169,7 +163,7 @@ bool StreamSource::receiveFrame() {
     }
 }
 
-void StreamSource::keepEncoderDelay() {
+void FfmpegStreamSource::keepEncoderDelay() {
     // Demuxers mark the first packet of a song (by its time) to have the encoder's delay cut off.
     // After a seek that packet is counted from its time like any other, so nothing may be cut.
     std::size_t size = 0;
@@ -178,7 +172,7 @@ void StreamSource::keepEncoderDelay() {
         AV_WL32(skip, 0);
 }
 
-void StreamSource::queueFrame() {
+void FfmpegStreamSource::queueFrame() {
     AVStream* stream = format_->streams[streamIndex_];
     if (sourceSample_ < 0) {
         const auto pts = indexedPts_ != AV_NOPTS_VALUE ? indexedPts_ : frame_->best_effort_timestamp;
@@ -200,9 +194,11 @@ void StreamSource::queueFrame() {
     const auto format = static_cast<AVSampleFormat>(frame_->format);
     const int bytes = av_get_bytes_per_sample(format);
     const int channels = frame_->ch_layout.nb_channels;
-    if (channels != codec_->ch_layout.nb_channels || frame_->sample_rate != sourceRate_ ||
-        format != codec_->sample_fmt)
-        return; // a mid-song change of format is not followed; such frames are dropped
+    // Positions count samples at the song's rate: a frame at another rate cannot be placed and is
+    // dropped. A change of channels or sample format (a stereo song going on in mono) is followed.
+    if (frame_->sample_rate != sourceRate_ || channels <= 0) return;
+    if (channels != resampler_->inputChannels() || format != resampler_->inputFormat())
+        resampler_->changeInput(frame_->ch_layout, format);
     std::vector<const std::uint8_t*> planes;
     if (av_sample_fmt_is_planar(format)) {
         for (int c = 0; c < channels; ++c)
@@ -213,7 +209,7 @@ void StreamSource::queueFrame() {
     resampler_->push(planes.data(), frames - skip);
 }
 
-bool StreamSource::decodeMore() {
+bool FfmpegStreamSource::decodeMore() {
     if (finished_) return false;
     if (!frameWaiting_ && !receiveFrame()) {
         resampler_->flush();
@@ -226,7 +222,7 @@ bool StreamSource::decodeMore() {
     return true;
 }
 
-int StreamSource::render(float* out, int maxFrames, RenderInfo& info) {
+int FfmpegStreamSource::render(float* out, int maxFrames, RenderInfo& info) {
     info.startFrame = position_;
     if (endFrame_ >= 0)
         maxFrames = static_cast<int>(std::clamp<std::int64_t>(endFrame_ - position_, 0, maxFrames));
@@ -247,7 +243,7 @@ int StreamSource::render(float* out, int maxFrames, RenderInfo& info) {
     return produced;
 }
 
-void StreamSource::seek(int milliseconds) {
+void FfmpegStreamSource::seek(int milliseconds) {
     AVStream* stream = format_->streams[streamIndex_];
     const std::int64_t target = av_rescale(std::max(milliseconds, 0), sourceRate_, 1000);
     // Land early: MPEG, Vorbis and WMA decoders need a run-up after a seek, and some containers

@@ -1,0 +1,65 @@
+#include "playlist/AddFilesFilter.h"
+
+#include "core/TextTable.h"
+
+std::vector<PlayerView::FileFilter> AddFilesFilter(const QString& disabledFiles) {
+    auto enabled = [&](int position) {
+        return disabledFiles.size() < position || disabledFiles[position - 1] != u'1';
+    };
+    using Filter = PlayerView::FileFilter;
+    std::vector<Filter> groups, singles;
+    QStringList all;
+
+    // Streams: WAV, MP2/MP3, OGG, WMA.
+    const QString streamSwitches = disabledFiles.left(4) + disabledFiles.right(1);
+    if (streamSwitches != QLatin1String("11111")) {
+        struct StreamType {
+            int position, text;
+            const char* patterns;
+        };
+        static const StreamType streamTypes[] = {
+            {1, 20, "*.wav"}, {2, 21, "*.mp2;*.mp3"}, {3, 22, "*.ogg"}, {4, 23, "*.wma"}};
+        QStringList patterns;
+        std::vector<Filter> streamSingles;
+        for (const StreamType& t : streamTypes) {
+            if (!enabled(t.position)) continue;
+            patterns << QLatin1String(t.patterns);
+            streamSingles.push_back({Text(t.text), QLatin1String(t.patterns)});
+        }
+        // Single stream items only when there is a choice between stream types.
+        if (streamSingles.size() >= 2)
+            singles.insert(singles.end(), streamSingles.begin(), streamSingles.end());
+        const QString joined = patterns.join(u';');
+        if (!joined.isEmpty()) {
+            groups.push_back({Text(12) + QStringLiteral(" (") + joined + u')', joined});
+            all << joined;
+        }
+    }
+
+    // Tracker modules and MIDI.
+    const bool tracker = enabled(5), midi = enabled(6);
+    if (tracker || midi) {
+        QStringList patterns;
+        if (tracker) patterns << QStringLiteral("*.mod;*.it;*.xm;*.s3m");
+        if (midi) patterns << QStringLiteral("*.mid;*.midi");
+        if (tracker && midi) {
+            singles.push_back({Text(24), QStringLiteral("*.mod;*.it;*.xm;*.s3m")});
+            singles.push_back({Text(25), QStringLiteral("*.mid;*.midi")});
+        }
+        const QString joined = patterns.join(u';');
+        groups.push_back({Text(13), joined});
+        all << joined;
+    }
+
+    // Audio CD tracks.
+    if (enabled(7)) {
+        groups.push_back({Text(14), QStringLiteral("*.cda")});
+        all << QStringLiteral("*.cda");
+    }
+
+    if (all.isEmpty()) return {};
+    std::vector<Filter> filter{{Text(11), all.join(u';')}};
+    filter.insert(filter.end(), groups.begin(), groups.end());
+    filter.insert(filter.end(), singles.begin(), singles.end());
+    return filter;
+}

@@ -1,0 +1,158 @@
+#include "playlist/DirectoryScan.h"
+
+#include "core/Player.h"
+#include "core/TextTable.h"
+#include "playlist/AllowedItem.h"
+#include "velloria/SoundLibrary.h"
+
+#include <QFile>
+#include <algorithm>
+#include <cstring>
+#include <dirent.h>
+#include <numeric>
+#include <sys/stat.h>
+#include <vector>
+
+namespace {
+
+constexpr int MaxFiles = 65536;
+constexpr int MaxSubfolders = 32768;
+constexpr int NamesPerPump = 64; // the window stays responsive while a big tree is read
+
+struct FoundFile {
+    int kind;
+    QString name;
+};
+
+QString JoinPath(const QString& dir, const QString& name) {
+    return dir.endsWith(u'/') ? dir + name : dir + u'/' + name;
+}
+
+// The kind of a file name given as bytes, checked before the name is decoded: most names of a music
+// tree are admitted, but covers, lists and the like need no decoding at all.
+int KindOfBytes(const char* name, QStringView disabledFiles) {
+    const char* dot = std::strrchr(name, '.');
+    if (!dot || std::strlen(dot + 1) > 4) return NotAdmitted;
+    return AllowedItemX(QString::fromLatin1(dot), disabledFiles);
+}
+
+// Sorts names by `key`, ascending, keeping names with equal keys in their order.
+template <typename T, typename Key> void SortBy(std::vector<T>& items, Key key) {
+    std::vector<QString> keys;
+    keys.reserve(items.size());
+    for (const T& item : items)
+        keys.push_back(key(item));
+    std::vector<size_t> order(items.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return keys[a] < keys[b]; });
+    std::vector<T> sorted;
+    sorted.reserve(items.size());
+    for (size_t i : order)
+        sorted.push_back(std::move(items[i]));
+    items = std::move(sorted);
+}
+
+} // namespace
+
+bool DirectoryScan::IsCdDriveFolder(const QString& dir) {
+    return dir.size() == 2 && dir[1] == u':' && dir[0].isLetter();
+}
+
+void DirectoryScan::PumpNow() {
+    sincePump_ = 0;
+    p_.clock.DoEvents();
+}
+
+void DirectoryScan::AddDirectory(const QString& dir, int depth, bool fullName, int tag, bool recurse,
+                                 bool listUntouched) {
+    std::set<FolderId> visited;
+    if (listUntouched) {
+        Playlist::ListUntouched untouched(p_.playlist);
+        Add(dir, depth, fullName, tag, recurse, visited);
+    } else {
+        Add(dir, depth, fullName, tag, recurse, visited);
+    }
+}
+
+void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, bool recurse,
+                        std::set<FolderId>& visited) {
+    Playlist& list = p_.playlist;
+    p_.guards.Refreshing = true;
+    p_.UpdateDisplay(0);
+    PumpNow();
+
+    const QString indent(2 * depth, u' ');
+    const QString headerName = fullName ? dir : dir.mid(dir.lastIndexOf(u'/') + 1);
+    if (!list.Append(Playlist::MakeRecord(HeaderEntry, tag != 0, dir),
+                     indent + Playlist::HeaderMark + u' ' + headerName))
+        return;
+
+    const QString& disabled = p_.settings.DisabledFiles;
+    const bool ignoreUnderscored = p_.settings.IgnoreUnderscored;
+    std::vector<FoundFile> files;
+    std::vector<QString> subfolders;
+
+    if (IsCdDriveFolder(dir)) {
+        // A CD drive holds one "TrackNN.cda" per track of the disc in it.
+        velloria::SoundLibrary* engine = p_.sound.Library();
+        const int tracks = engine ? engine->FSOUND_CD_GetNumTracks(dir[0].toUpper().toLatin1()) : 0;
+        for (int t = 1; t <= tracks && t <= MaxFiles; ++t) {
+            const QString name = QStringLiteral("Track%1.cda").arg(t, 2, 10, QChar(u'0'));
+            const int kind = AllowedItemX(name, disabled);
+            if (kind >= 2 && kind <= 254) files.push_back({kind, name});
+        }
+    } else {
+        const QByteArray path = QFile::encodeName(dir.isEmpty() ? QStringLiteral("/") : dir);
+        DIR* folder = opendir(path.constData());
+        if (!folder) return; // a missing folder leaves its header alone, which pruning removes
+        struct stat self {};
+        if (fstat(dirfd(folder), &self) == 0) visited.insert({self.st_dev, self.st_ino});
+        while (const dirent* entry = readdir(folder)) {
+            const char* name = entry->d_name;
+            if (++sincePump_ >= NamesPerPump) PumpNow();
+            if (name[0] == '.' || (ignoreUnderscored && (name[0] == '_' || name[0] == '#'))) continue;
+            bool isFolder = entry->d_type == DT_DIR;
+            if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+                // Links count as what they point to; broken links are skipped.
+                struct stat target {};
+                if (fstatat(dirfd(folder), name, &target, 0) != 0) continue;
+                isFolder = S_ISDIR(target.st_mode);
+            }
+            if (isFolder) {
+                if (recurse && static_cast<int>(subfolders.size()) < MaxSubfolders)
+                    subfolders.push_back(JoinPath(dir, QFile::decodeName(name)));
+                continue;
+            }
+            const int kind = KindOfBytes(name, disabled);
+            if (kind >= 2 && kind <= 254 && static_cast<int>(files.size()) < MaxFiles)
+                files.push_back({kind, QFile::decodeName(name)});
+        }
+        closedir(folder);
+    }
+
+    SortBy(files, [](const FoundFile& f) { return f.name.toLower(); });
+    const QString songIndent(2 * depth + 4, u' ');
+    for (const FoundFile& f : files) {
+        const QString path = JoinPath(dir, f.name);
+        QString text;
+        if (f.kind == AdmitCdTrack) {
+            // Only tracks in a drive's root ("D:/Track07.cda") with a number above 0.
+            if (path.mid(1, 7).compare(QLatin1String(":/TRACK"), Qt::CaseInsensitive) != 0) continue;
+            const QString number = f.name.mid(5, f.name.indexOf(u'.') - 5);
+            if (number.toInt() <= 0) continue;
+            text = songIndent + Text(30, number);
+        } else {
+            text = songIndent + f.name;
+        }
+        if (!list.Append(Playlist::MakeRecord(f.kind, tag != 0, path), text)) return;
+    }
+
+    SortBy(subfolders, [](const QString& s) { return s.toUpper(); });
+    for (const QString& sub : subfolders) {
+        if (list.EntryCount() >= Playlist::MaxEntries) return;
+        struct stat st {};
+        if (stat(QFile::encodeName(sub).constData(), &st) != 0 || visited.count({st.st_dev, st.st_ino}))
+            continue;
+        Add(sub, depth + 1, false, tag, true, visited);
+    }
+}

@@ -1,0 +1,164 @@
+// The real player under Xvfb, driven like a user with xdotool: the folder dialog adds a generated
+// folder, a double click plays a song, and a screenshot of the playing window is kept.
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Exec(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(15000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    return QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed();
+}
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds) return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
+QStringList VisibleWindows(const QString& name) {
+    return Exec(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", name})
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
+QString WindowName(const QString& id) {
+    return Exec(QStringLiteral("xdotool"), {"getwindowname", id});
+}
+
+QRect WindowGeometry(const QString& id) {
+    const QString shell = Exec(QStringLiteral("xdotool"), {"getwindowgeometry", "--shell", id});
+    auto value = [&](const char* key) {
+        const QRegularExpression re(QStringLiteral("%1=(-?\\d+)").arg(QLatin1String(key)));
+        return re.match(shell).captured(1).toInt();
+    };
+    return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
+}
+
+// The main window: the visible "Velloria" window that is taller than the splash window.
+QString MainWindow() {
+    for (const QString& id : VisibleWindows(QStringLiteral("^Velloria$|\\.wav$")))
+        if (WindowGeometry(id).height() > 300) return id;
+    return {};
+}
+
+void Tone(const QString& path, int hertz) {
+    Exec(QStringLiteral("sox"),
+         {"-n", "-r", "44100", "-c", "2", path, "synth", "30", "sine", QString::number(hertz), "vol", "0.3"});
+}
+
+// A picture of the whole screen, kept in the artefacts folder; returns its path.
+QString Screenshot(const QString& name) {
+    const QString artefacts = qEnvironmentVariable("VELLORIA_ARTEFACTS", QDir::tempPath());
+    QDir().mkpath(artefacts);
+    const QString shot = artefacts + u'/' + name;
+    QFile::remove(shot);
+    Exec(QStringLiteral("import"), {"-window", "root", shot});
+    return shot;
+}
+
+class PlayerE2ETest : public ::testing::Test {
+protected:
+    ~PlayerE2ETest() override {
+        if (player.state() != QProcess::NotRunning) {
+            player.terminate();
+            if (!player.waitForFinished(10000)) {
+                player.kill();
+                player.waitForFinished();
+            }
+        }
+    }
+    QTemporaryDir dir;
+    QProcess player;
+};
+
+} // namespace
+
+TEST_F(PlayerE2ETest, AddAFolderPlayASongByDoubleClickAndKeepAScreenshot) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under xvfb-run";
+    // A folder of two songs, with a name no other entry of its parent begins with.
+    const QString music = dir.filePath(QStringLiteral("e2emusic"));
+    QDir().mkpath(music);
+    Tone(music + "/one.wav", 440);
+    Tone(music + "/two.wav", 660);
+    ASSERT_TRUE(QFile::exists(music + "/two.wav")) << "sox makes the songs";
+
+    player.setProgram(qEnvironmentVariable("VELLORIA_BIN") + "/velloria");
+    player.setArguments({"/BASE=" + dir.filePath(QStringLiteral("base")), "/NOVERWARN"});
+    player.setProcessChannelMode(QProcess::ForwardedChannels);
+    // Under AddressSanitizer the X11 keyboard library's strndup reads its unterminated input in a way
+    // the strict string checks reject; that check is switched off for the player's process only.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+        environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                               QStringLiteral(":strict_string_checks=0"));
+    player.setProcessEnvironment(environment);
+    player.start();
+    ASSERT_TRUE(player.waitForStarted());
+
+    QString main;
+    ASSERT_TRUE(WaitFor(
+        [&] { return !(main = MainWindow()).isEmpty() || !VisibleWindows("^Info\\.\\.\\.$").isEmpty(); },
+        60000))
+        << "neither the main window nor the failure window appeared";
+    if (main.isEmpty())
+        GTEST_SKIP() << "the player shows the failure window: the sound engine cannot be loaded";
+
+    // "Add directory..." by its key, the folder typed into the dialog.
+    Exec("xdotool", {"windowfocus", "--sync", main});
+    Exec("xdotool", {"key", "ctrl+Insert"});
+    QString dialog;
+    ASSERT_TRUE(WaitFor(
+        [&] { return !(dialog = VisibleWindows("^Add directory\\.\\.\\.$").value(0)).isEmpty(); }, 15000));
+    Exec("xdotool", {"windowfocus", "--sync", dialog});
+    Exec("xdotool", {"type", "--delay", "15", music});
+    // The first Return may only take the completer's suggestion; the dialog closes on the next.
+    for (int i = 0; i < 3 && !VisibleWindows("^Add directory\\.\\.\\.$").isEmpty(); ++i) {
+        QThread::msleep(600);
+        Exec("xdotool", {"key", "Return"});
+        QThread::msleep(600);
+    }
+    ASSERT_TRUE(VisibleWindows("^Add directory\\.\\.\\.$").isEmpty()) << "the folder dialog stays open";
+
+    // The playlist shows "» folder", "one.wav", "two.wav". Its rows start 32 pixels below the
+    // menu bar; their height follows the font, so the double clicks go from below the third row
+    // upwards until the second song plays.
+    const QRect window = WindowGeometry(main = MainWindow());
+    const int menuBar = window.height() - 394;
+    const int listTop = menuBar + 32 + 2;
+    // Automatic playback may have started the first song already; the double click on the second
+    // one ends it with a crossfade, and then the caption shows the second song.
+    const QString before = WindowName(main);
+    bool clicked = false;
+    for (int y = 65; y >= 20 && !clicked; y -= 3) {
+        Exec("xdotool", {"mousemove", "--window", main, "60", QString::number(listTop + y), "click",
+                         "--repeat", "2", "--delay", "60", "1"});
+        clicked = WaitFor([&] { return WindowName(main) != before; }, 700);
+    }
+    const bool playing = clicked && WaitFor([&] { return WindowName(main) == "two.wav"; }, 30000);
+    if (!playing) Screenshot(QStringLiteral("e2e-not-playing.png"));
+    ASSERT_TRUE(playing) << "the window caption never showed the song; it reads "
+                         << WindowName(main).toStdString();
+
+    // Let the playback clock show the time on the title line, then keep the picture.
+    QThread::msleep(2500);
+    EXPECT_TRUE(QFile::exists(Screenshot(QStringLiteral("e2e-playing.png"))));
+    EXPECT_EQ(WindowName(main), "two.wav");
+}

@@ -1,0 +1,200 @@
+// The real main window on the offscreen platform, started the way the player starts, with a
+// recording sound library.
+#include "support/FakeClock.h"
+#include "support/RecordingSoundLibrary.h"
+#include "ui/MenuTable.h"
+#include "ui/frmInfo.h"
+#include "ui/frmPlayer.h"
+#include "ui/widgets/MenuMirror.h"
+#include "ui/widgets/Pictures.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+int argc = 1;
+char arg0[] = "ui_window_tests";
+char* argv[] = {arg0, nullptr};
+
+class WindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (!QApplication::instance()) new QApplication(argc, argv);
+    }
+    WindowTest() : window(new frmPlayer(clock, splash)) { window->player().sound.UseLibrary(&sound); }
+    ~WindowTest() override {
+        for (int id = SpectrumTimerId; id <= MiniDisplayTimerId; ++id)
+            clock.KillTimer(id);
+        delete window;
+    }
+    void Start(const QStringList& arguments = {}) {
+        ASSERT_TRUE(window->Load({dir.filePath(QStringLiteral("velloria")), arguments, 1}));
+        QApplication::processEvents();
+    }
+    Player& p() { return window->player(); }
+    QAction* Action(const char* items, int index) {
+        return window->menus().Action(QLatin1String(items), index);
+    }
+    void Release(QWidget* widget, Qt::MouseButton button) {
+        const QPointF at(widget->width() / 2.0, widget->height() / 2.0);
+        QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), button, button,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), button, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+
+    QTemporaryDir dir;
+    FakeClock clock;
+    RecordingSoundLibrary sound;
+    frmInfo splash;
+    frmPlayer* window;
+};
+
+} // namespace
+
+TEST_F(WindowTest, MenusAreBuiltFromTheTableWithCaptionsKeysAndVisibility) {
+    Start({"/SECURE"});
+    QList<QAction*> bar = window->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 6);
+    EXPECT_EQ(bar[0]->text(), "&File");
+    EXPECT_EQ(bar[5]->text(), "&Info");
+
+    QAction* addFiles = Action("mFMenu", 1);
+    ASSERT_NE(addFiles, nullptr);
+    EXPECT_EQ(addFiles->text(), "Add d&irectory...");
+    EXPECT_EQ(addFiles->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    EXPECT_TRUE(addFiles->isVisible());
+    EXPECT_FALSE(Action("mFMenu", 0)->isVisible()); // "/SECURE"
+    EXPECT_TRUE(Action("mFMenu", 12)->isSeparator());
+    EXPECT_EQ(Action("mCMenu", 13)->menu(), window->menus().Menu(QStringLiteral("mCVolume")));
+    EXPECT_TRUE(Action("mCMenu", 8)->isChecked());
+    EXPECT_FALSE(Action("mCMenu", 7)->isChecked());
+
+    // Every item of the table has its action, in index order within its menu.
+    for (const MenuDef& def : MenuTable()) {
+        QMenu* menu = window->menus().Menu(QLatin1String(def.items));
+        ASSERT_NE(menu, nullptr);
+        QList<QAction*> actions = menu->actions();
+        ASSERT_GE(actions.size(), static_cast<qsizetype>(def.itemDefs.size())) << def.items;
+        for (size_t i = 0; i < def.itemDefs.size(); ++i)
+            EXPECT_EQ(actions[static_cast<qsizetype>(i)], Action(def.items, def.itemDefs[i].index))
+                << def.items;
+    }
+
+    // State changes reach the actions; the mark follows the logic, not the click.
+    p().window.SetMenuChecked(QStringLiteral("mOMenu"), 6, true);
+    EXPECT_TRUE(Action("mOMenu", 6)->isChecked());
+    Action("mOMenu", 6)->trigger(); // toggles RemovePlayedSongs on; the logic keeps the mark
+    EXPECT_TRUE(p().settings.RemovePlayedSongs);
+    EXPECT_TRUE(Action("mOMenu", 6)->isChecked());
+    Action("mOMenu", 6)->trigger();
+    EXPECT_FALSE(Action("mOMenu", 6)->isChecked());
+
+    // A caption of "-" turns an item into a separator; run-time items join their menu in order.
+    p().window.SetMenuCaption(QStringLiteral("mFPLoad"), 3, QStringLiteral("&b.m3u"));
+    p().window.SetMenuCaption(QStringLiteral("mFPLoad"), 2, QStringLiteral("&a.m3u"));
+    QList<QAction*> load = window->menus().Menu(QStringLiteral("mFPLoad"))->actions();
+    ASSERT_EQ(load.size(), 4);
+    EXPECT_EQ(load[2]->text(), "&a.m3u");
+    EXPECT_EQ(load[3]->text(), "&b.m3u");
+
+    p().SetBusy(true);
+    EXPECT_FALSE(bar[0]->isEnabled());
+    p().SetBusy(false);
+    EXPECT_TRUE(bar[0]->isEnabled());
+}
+
+TEST_F(WindowTest, WidgetsFollowTheLayoutRule) {
+    Start();
+    window->resize(600, 500);
+    QApplication::processEvents();
+    const QSize client = window->centralWidget()->size();
+    QWidget* list = window->Widget(Control::lPlayList, 0);
+    EXPECT_EQ(list->geometry(), QRect(8, 32, client.width() - 16, client.height() - 91 - 40));
+    QWidget* panel = window->Widget(Control::ePic, 0);
+    EXPECT_EQ(panel->geometry(), QRect(0, client.height() - 91, client.width(), 91));
+    EXPECT_GE(window->Widget(Control::ePic, 3)->x(), 232);
+    QWidget* drop = window->Widget(Control::eDropDown, 1);
+    EXPECT_EQ(drop->geometry().bottom() + 1, client.height() - 91);
+
+    window->resize(12, 150); // as narrow as the window goes: nothing negative, no error
+    QApplication::processEvents();
+    const QSize narrow = window->centralWidget()->size();
+    EXPECT_EQ(list->width(), std::max(narrow.width() - 16, 0));
+    EXPECT_EQ(list->height(), std::max(narrow.height() - 91 - 40, 0));
+    EXPECT_EQ(window->Widget(Control::ePic, 3)->x(), 232);
+}
+
+TEST_F(WindowTest, StripClicksReachTheLogicAndTheQueueShows) {
+    Start();
+    Playlist& list = p().playlist;
+    list.Append(Playlist::MakeRecord(HeaderEntry, false, QStringLiteral("/m")), QStringLiteral("» /m"));
+    list.Append(Playlist::MakeRecord(StreamSong, false, QStringLiteral("/m/next.mp3")),
+                QStringLiteral("    next.mp3"));
+    p().play.Playing = true;
+    list.NextPath = QStringLiteral("/m/next.mp3");
+    list.NextEntry = 1;
+    p().UpdateDisplay(3);
+    auto* next = static_cast<QLabel*>(window->Widget(Control::eLabel, 4));
+    EXPECT_TRUE(next->autoFillBackground());
+    EXPECT_EQ(next->toolTip(), "next.mp3");
+    EXPECT_EQ(next->text(), ">>");
+    EXPECT_EQ(Action("mCMenu", 3)->text(), "S&top / abort next song (v)");
+
+    Release(window->Widget(Control::eLabel, 3), Qt::LeftButton); // "[]" aborts the queue only
+    EXPECT_TRUE(list.NextPath.isEmpty());
+    EXPECT_FALSE(next->autoFillBackground());
+    EXPECT_TRUE(p().play.Playing);
+
+    Release(window->Widget(Control::eLabel, 7), Qt::LeftButton); // repeat label
+    EXPECT_EQ(p().settings.RepeatMode, 2);
+    Release(window->Widget(Control::eLabel, 8), Qt::LeftButton); // directory label
+    EXPECT_TRUE(window->Widget(Control::eDropDown, 0)->isVisible());
+}
+
+TEST_F(WindowTest, CaptionAndIconFollowTheState) {
+    Start();
+    p().play.Playing = true;
+    p().play.SongTitle = QStringLiteral("A song");
+    p().UpdateDisplay(0);
+    EXPECT_EQ(window->windowTitle(), "A song");
+    EXPECT_FALSE(window->windowIcon().isNull());
+    p().guards.Refreshing = true;
+    p().UpdateDisplay(0);
+    auto* picX = static_cast<QLabel*>(window->Widget(Control::ePicX, 0));
+    EXPECT_TRUE(picX->isVisible());
+    EXPECT_FALSE(picX->pixmap().isNull());
+    EXPECT_EQ(picX->toolTip(), "Refreshing");
+}
+
+TEST(Pictures, EveryPictureTheWindowShowsExistsAndDraws) {
+    if (!QApplication::instance()) new QApplication(argc, argv);
+    for (int n : {200, 201, 202, 203, 204, 205, 210, 211, 220, 221, 222, 223, 224, 225, 226, 230, 231, 240}) {
+        ASSERT_TRUE(PictureExists(n)) << n;
+        const QImage image = PicturePixmap(n, QSize(16, 16)).toImage();
+        ASSERT_FALSE(image.isNull()) << n;
+        // Something is drawn: not every pixel is transparent.
+        bool drawn = false;
+        for (int y = 0; y < 16 && !drawn; ++y)
+            for (int x = 0; x < 16 && !drawn; ++x)
+                drawn = qAlpha(image.pixel(x, y)) > 0;
+        EXPECT_TRUE(drawn) << n;
+    }
+    // The state icons tell the states apart even at 16 pixels.
+    std::vector<QImage> states;
+    for (int n = 200; n <= 205; ++n)
+        states.push_back(PicturePixmap(n, QSize(16, 16)).toImage());
+    for (size_t a = 0; a < states.size(); ++a)
+        for (size_t b = a + 1; b < states.size(); ++b)
+            EXPECT_NE(states[a], states[b]) << 200 + a << " and " << 200 + b;
+}
