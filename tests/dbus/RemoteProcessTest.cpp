@@ -50,6 +50,9 @@ protected:
         return RunTool(QStringLiteral("playerctl"),
                        QStringList{QStringLiteral("-p"), QStringLiteral("velloria")} + arguments);
     }
+    static QString Url() {
+        return Ctl({QStringLiteral("metadata"), QStringLiteral("xesam:url")}).out.trimmed();
+    }
     QTemporaryDir dir;
 };
 
@@ -62,7 +65,21 @@ TEST_F(RemoteProcess, OtherProgramsDriveTheRunningPlayer) {
         [] { return Ctl({QStringLiteral("status")}).out.trimmed() == QLatin1String("Playing"); }, 30000))
         << player.Output().toStdString();
 
-    ToolRun run = Send("401"); // repeat single
+    // The next song, by a posted command and by a media key's MPRIS call (repeat all wraps).
+    const QString first = Url();
+    ASSERT_TRUE(first.endsWith(QLatin1String(".wav"))) << first.toStdString();
+    auto changesFrom = [](const QString& url) {
+        return SpinUntil([&url] { return Url().endsWith(QLatin1String(".wav")) && Url() != url; }, 30000);
+    };
+    ToolRun run = Send("204");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_TRUE(changesFrom(first));
+    const QString second = Url();
+    EXPECT_EQ(Ctl({QStringLiteral("next")}).exitCode, 0);
+    EXPECT_TRUE(changesFrom(second));
+    EXPECT_EQ(Url(), first);
+
+    run = Send("401"); // repeat single
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     run = Send("999");
     EXPECT_EQ(run.exitCode, 2);
