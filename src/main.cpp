@@ -1,27 +1,79 @@
 #include "core/EventClock.h"
+#include "platform/linux/DBusMessageService.h"
+#include "platform/linux/LinuxSessionControl.h"
+#include "platform/linux/MprisService.h"
+#include "platform/linux/RemoteClient.h"
+#include "platform/linux/TerminationSignals.h"
+#include "platform/linux/X11GlobalKeys.h"
 #include "ui/frmInfo.h"
 #include "ui/frmPlayer.h"
 
 #include <QApplication>
 #include <QPointer>
+#include <QSessionManager>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// "velloria --send N": hands command N to the running player and ends.
+int RunClient(int argc, char** argv, int sendAt) {
+    QCoreApplication app(argc, argv);
+    const QString command = sendAt + 1 < argc ? QString::fromLocal8Bit(argv[sendAt + 1]) : QString();
+    const RemoteClientResult result = SendRemoteCommand(command);
+    if (!result.message.isEmpty()) std::fprintf(stderr, "velloria: %s\n", qPrintable(result.message));
+    return result.exitCode;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--send") == 0) return RunClient(argc, argv, i);
+
     // The player draws no OpenGL: keep Qt's xcb GL integration (and its driver libraries) unloaded
     // unless the user asks for one.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");
+    TerminationSignals terminationSignals; // caught from here on; acted on once the player runs
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 
     EventClock clock;
     frmInfo splash;
+    DBusMessageService messages;
+    MprisService media;
+    X11GlobalKeys keys;
+    LinuxSessionControl session;
     const Startup::Process process{QApplication::applicationFilePath(), QApplication::arguments().mid(1),
                                    QApplication::applicationPid()};
     QPointer<frmPlayer> window;
     auto load = [&] {
         window = new frmPlayer(clock, splash);
+        SystemServices& system = window->player().system;
+        system.messages = &messages;
+        system.media = &media;
+        system.keys = &keys;
+        system.session = &session;
         window->Load(process);
     };
+    // A termination signal or the end of the desktop session runs the exit as the system's shutdown
+    // does; the playlist and the settings are saved on the way.
+    auto sessionEnd = [&] {
+        if (window)
+            window->player().exit.SessionEnd();
+        else
+            QCoreApplication::quit();
+    };
+    terminationSignals.SetHandler([&](int) { sessionEnd(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
+                     [&](QSessionManager&) { sessionEnd(); });
+    // The fallback clean-up when the application ends without the exit having run.
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {
+        if (window) window->player().exit.Terminate();
+    });
     splash.OnRetry = load;
     load();
-    return app.exec();
+    const int result = app.exec();
+    delete window.data();
+    return result;
 }

@@ -45,4 +45,5 @@ enum TimerId : int {
     CountdownTimerId = 2, // 250 ms shutdown countdown
     TimerDialogTimerId = 3,
     MiniDisplayTimerId = 4, // 3 s hide timer of the mini display
+    HeldExitTimerId = 5,    // retries an exit held back while the player was busy
 };

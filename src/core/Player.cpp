@@ -1,5 +1,6 @@
 #include "core/Player.h"
 
+#include "settings/SettingMarks.h"
 #include "velloria/SoundLibrary.h"
 
 Player::Player(Clock& c, PlayerView& v)
@@ -8,7 +9,8 @@ Player::Player(Clock& c, PlayerView& v)
       playlistRemoval(*this), playlistCopy(*this), sound(*this), songControl(*this), songInfo(*this),
       volume(*this), fades(*this), playbackClock(*this), songOrder(*this), history(*this), display(*this),
       layout(*this), menus(*this), menuCommands(*this), controlStrip(*this), tray(*this), miniDisplay(*this),
-      oneShotTimer(*this), remoteControl(*this), hotKeys(*this), timerProcedures(*this) {
+      oneShotTimer(*this), timerIndicator(*this), commands(*this), remoteControl(*this), mediaControl(*this),
+      hotKeys(*this), keys(*this), gestures(*this), timerProcedures(*this), exit(*this) {
     playlist.OnQueueCleared = [this] { UpdateDisplay(4); };
     layout.SetDesignPlaces();
     menus.SetDesignState();
@@ -17,7 +19,8 @@ Player::Player(Clock& c, PlayerView& v)
 Player::~Player() {
     // The clock outlives a player that gave up at start-up (a retry makes a new one): none of this
     // player's periodic procedures may run after it.
-    for (int id : {SpectrumTimerId, ClockTimerId, CountdownTimerId, TimerDialogTimerId, MiniDisplayTimerId})
+    for (int id : {SpectrumTimerId, ClockTimerId, CountdownTimerId, TimerDialogTimerId, MiniDisplayTimerId,
+                   HeldExitTimerId})
         clock.KillTimer(id);
 }
 
@@ -29,4 +32,19 @@ void Player::StartSpectrum() {
 void Player::StopSpectrumTimer() {
     clock.KillTimer(SpectrumTimerId);
     if (auto* engine = sound.Library()) engine->FSOUND_DSP_SetActive(engine->FSOUND_DSP_GetFFTUnit(), false);
+}
+
+void Player::SetShowSpectrum(bool show) {
+    settings.ShowSpectrum = show;
+    SettingMarks::ShowSpectrumMark(*this, show);
+    if (show) {
+        const WindowShow shown = view.MainWindowShow();
+        if (!SpectrumRunning && !startup.InTray && shown != WindowShow::Minimized) {
+            SpectrumRunning = true;
+            StartSpectrum();
+        }
+    } else if (SpectrumRunning) {
+        SpectrumRunning = false;
+        StopSpectrumTimer();
+    }
 }

@@ -3,13 +3,19 @@
 #pragma once
 
 #include "core/Clock.h"
+#include "core/CommandDispatcher.h"
+#include "core/Exit.h"
+#include "core/GestureInput.h"
 #include "core/Guards.h"
 #include "core/HotKeys.h"
+#include "core/KeyInput.h"
+#include "core/MediaControl.h"
 #include "core/PlayerView.h"
 #include "core/RemoteControl.h"
 #include "core/Startup.h"
 #include "core/Switches.h"
 #include "core/TimerProcedures.h"
+#include "platform/SystemServices.h"
 #include "playback/Fades.h"
 #include "playback/PlayState.h"
 #include "playback/PlaybackClock.h"
@@ -31,6 +37,8 @@
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 #include "timer/OneShotTimer.h"
+#include "timer/TimerIndicator.h"
+#include "timer/TimerState.h"
 #include "ui/ControlStrip.h"
 #include "ui/MainLayout.h"
 #include "ui/MenuCommands.h"
@@ -49,6 +57,7 @@ public:
 
     Clock& clock;
     PlayerView& view;
+    SystemServices system; // inert until the application (or a test) hands in real services
 
     // --- state -----------------------------------------------------------------------------------
     Switches switches;
@@ -59,6 +68,7 @@ public:
     WindowState window;
     Playlist playlist;
     AutoRefreshDirs autoRefresh;
+    TimerState timer;
     bool SpectrumRunning = false; // the spectrum timer and the engine's FFT unit are on
 
     // --- operations, by subsystem ------------------------------------------------------------------
@@ -87,9 +97,15 @@ public:
     Tray tray;
     MiniDisplay miniDisplay;
     OneShotTimer oneShotTimer;
+    TimerIndicator timerIndicator;
+    CommandDispatcher commands;
     RemoteControl remoteControl;
+    MediaControl mediaControl;
     HotKeys hotKeys;
+    KeyInput keys;
+    GestureInput gestures;
     TimerProcedures timerProcedures;
+    Exit exit;
 
     // Shared helpers used across subsystems.
     void SetBusy(bool busy) { display.SetBusy(busy); }
@@ -97,4 +113,7 @@ public:
     int AutoRefreshDirCount() const { return autoRefresh.RefreshDirCount(); }
     void StartSpectrum();
     void StopSpectrumTimer();
+    // The ShowSpectrum setting changed (menu, commands): the analyzer runs while the window is
+    // neither minimized nor in the tray; its box is shown exactly while the setting is on.
+    void SetShowSpectrum(bool show);
 };

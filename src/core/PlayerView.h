@@ -94,6 +94,19 @@ public:
     virtual void PopupMenu(const QString& menu, int defaultItem) = 0;
     // Gives the keyboard focus to a control.
     virtual void FocusControl(Control control, int index) = 0;
-    // Closes the main window the way the user does, which runs the exit.
-    virtual void CloseMainWindow() = 0;
+
+    // --- commands, keys and the exit ------------------------------------------------------------------
+    // The system highlight colour (ARGB), the drawing colour of the bars and the spectrum.
+    virtual quint32 SystemHighlightColor() const { return 0xFF3399FFu; }
+    // Makes the main window the foreground window.
+    virtual void BringToFront() {}
+    // Opens the shutdown countdown window.
+    virtual void ShowShutdownCountdown() {}
+    // Enables or disables the main window (the exit disables it).
+    virtual void SetMainWindowEnabled(bool) {}
+    // Unloads every secondary window that is loaded (help, info, presets, timer, export, countdown,
+    // custom playlist).
+    virtual void UnloadSecondaryWindows() {}
+    // Ends the application once control returns to its event loop (the exit is done).
+    virtual void EndApplication() {}
 };

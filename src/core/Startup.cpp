@@ -232,6 +232,12 @@ void Startup::ShowFirstWindowState() {
 }
 
 bool Startup::Load(const Process& process) {
+    const bool started = RunSequence(process);
+    p_.exit.StartupFinished();
+    return started;
+}
+
+bool Startup::RunSequence(const Process& process) {
     Switches& s = p_.switches;
     if (s.AppEnding) {
         p_.view.UnloadMainWindow();
@@ -251,6 +257,7 @@ bool Startup::Load(const Process& process) {
     p_.settings.WindowHeight = qRound(designed.height() * ty);
     p_.settings.WindowLeft = qRound((screen.width() * tx - p_.settings.WindowWidth) / 2);
     p_.settings.WindowTop = qRound((screen.height() * ty - p_.settings.WindowHeight) / 2);
+    p_.remoteControl.HighlightColor = p_.view.SystemHighlightColor();
     p_.startup.GestureDX = qRound(45 * tx);
     p_.startup.GestureDY = qRound(45 * ty);
 

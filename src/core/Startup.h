@@ -42,5 +42,7 @@ public:
     void ShowFirstWindowState();
 
 private:
+    bool RunSequence(const Process& process);
+
     Player& p_;
 };

@@ -1,7 +1,6 @@
-// The periodic procedures of the main window and their re-entry flags.
+// The periodic procedures of the main window and their re-entry flags. A tick that arrives while
+// the previous one still runs (inside a wait that lets events run) is skipped, not queued.
 #pragma once
-
-#include <QString>
 
 class Player;
 
@@ -12,7 +11,10 @@ public:
     // The 1-second clock: runs the playback clock unless its previous tick still runs.
     void ClockTimerProc();
 
-    bool InClockTick = false; // the playback clock is running
+    bool InClockTick = false;      // ClockTimerProc is running
+    bool InSpectrumTick = false;   // the spectrum tick is running
+    bool InCountdownTick = false;  // the shutdown countdown's tick is running
+    bool InTimerClockTick = false; // the timer dialog's clock tick is running
 
 private:
     Player& p_;

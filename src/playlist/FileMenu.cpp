@@ -64,7 +64,7 @@ void FileMenu::mFMenu_Click(int index) {
         ClearPlaylist();
         break;
     case 15:
-        p_.menuCommands.Quit();
+        p_.exit.Quit();
         break;
     default:
         break;
@@ -278,6 +278,8 @@ void FileMenu::ListPlaylists() {
         w.SetMenuVisible(menu, i + 2, true);
     }
 }
+
+void FileMenu::Click(int) {}
 
 int FileMenu::AllowedItem(const QString& path) {
     return ::AllowedItem(path);

@@ -20,6 +20,8 @@ public:
 
     // Fills the load-playlist submenu with the playlists in the application folder.
     void ListPlaylists();
+    // The File menu's items by index (0 "Add file(s)...", 1 "Add directory...", ...).
+    void Click(int index);
 
     void AddFiles();
     void AddFolder();

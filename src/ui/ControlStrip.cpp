@@ -91,12 +91,15 @@ void ControlStrip::ButtonMouseDown(int index) {
 
 void ControlStrip::ToggleDropDown(int index) {
     WindowState& w = p_.window;
-    if (w.Get(Control::eDropDown, index).Visible) {
+    if (w.Get(Control::eDropDown, index).Visible)
         w.SetVisible(Control::eDropDown, index, false);
-    } else {
-        w.SetVisible(Control::eDropDown, index, true);
-        p_.view.FocusControl(Control::eDropDown, index);
-    }
+    else
+        ShowDropDown(index);
+}
+
+void ControlStrip::ShowDropDown(int index) {
+    p_.window.SetVisible(Control::eDropDown, index, true);
+    p_.view.FocusControl(Control::eDropDown, index);
 }
 
 void ControlStrip::TimerImageDblClick() {

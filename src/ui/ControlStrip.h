@@ -25,8 +25,10 @@ public:
     void ButtonMouseDown(int index);
     // A double click on the timer picture eImage(1).
     void TimerImageDblClick();
-    // Hides the drop-down list eDropDown(index) when it is shown, else shows it and focuses it.
+    // Hides the drop-down list eDropDown(index) when it is shown, else shows it.
     void ToggleDropDown(int index);
+    // Shows the drop-down list eDropDown(index) and gives it the focus.
+    void ShowDropDown(int index);
 
 private:
     Player& p_;

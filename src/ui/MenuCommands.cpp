@@ -46,11 +46,6 @@ void MenuCommands::Click(const QString& items, int index) {
         mMRepeat_Click(index);
 }
 
-void MenuCommands::SetRepeatMode(int mode) {
-    p_.settings.RepeatMode = mode;
-    p_.songControl.ApplyRepeatMode();
-}
-
 // --- Playcontrol ------------------------------------------------------------------------------------
 
 void MenuCommands::mCMenu_Click(int index) {
@@ -58,7 +53,7 @@ void MenuCommands::mCMenu_Click(int index) {
     if (index >= 0 && index <= 5) {
         p_.controlStrip.Click(index);
     } else if (index >= 7 && index <= 9) {
-        SetRepeatMode(index - 7);
+        p_.commands.SetRepeatMode(index - 7);
     } else if (index == 11 || index == 12) {
         p_.songControl.SeekStep(index == 11 ? -1 : +1);
     } else if (index == 16) {
@@ -78,14 +73,13 @@ void MenuCommands::mOMenu_Click(int index) {
     Settings& st = p_.settings;
     switch (index) {
     case 0:
-        st.Fading = !st.Fading;
-        SettingMarks::ShowFading(p_);
+        p_.commands.SetFading(!st.Fading);
         break;
     case 1:
-        ToggleSpectrum();
+        p_.SetShowSpectrum(!st.ShowSpectrum);
         break;
     case 2:
-        ToggleFileInfos();
+        p_.commands.SetFileInfos(!st.GetFileInfos);
         break;
     case 4:
         st.FollowSong = !st.FollowSong;
@@ -93,18 +87,15 @@ void MenuCommands::mOMenu_Click(int index) {
         if (st.FollowSong && p_.playlist.SelectedRows().size() <= 1) SelectCurrentSong();
         break;
     case 5:
-        st.RemoveMissingSongs = !st.RemoveMissingSongs;
-        SettingMarks::ShowRemoveMissingSongs(p_);
+        p_.commands.SetRemoveMissingSongs(!st.RemoveMissingSongs);
         break;
     case 6:
-        st.RemovePlayedSongs = !st.RemovePlayedSongs;
-        SettingMarks::ShowRemovePlayedSongs(p_);
+        p_.commands.SetRemovePlayedSongs(!st.RemovePlayedSongs);
         break;
     case 7:
     case 8:
     case 9:
-        st.EndSongMode = st.EndSongMode == index - 6 ? 0 : index - 6;
-        SettingMarks::ShowEndSongMode(p_);
+        p_.commands.SetEndSongMode(st.EndSongMode == index - 6 ? 0 : index - 6);
         break;
     case 12:
         p_.settingsFile.SaveSettings(true, QStringLiteral("ini"), QString(), QString(), false);
@@ -118,31 +109,6 @@ void MenuCommands::mOMenu_Click(int index) {
     default:
         break;
     }
-}
-
-void MenuCommands::ToggleSpectrum() {
-    Settings& st = p_.settings;
-    st.ShowSpectrum = !st.ShowSpectrum;
-    SettingMarks::ShowSpectrumMark(p_, st.ShowSpectrum);
-    if (st.ShowSpectrum) {
-        const WindowShow shown = p_.view.MainWindowShow();
-        if (!p_.startup.InTray && shown != WindowShow::Minimized && !p_.SpectrumRunning) {
-            p_.SpectrumRunning = true;
-            p_.StartSpectrum();
-        }
-    } else if (p_.SpectrumRunning) {
-        p_.StopSpectrumTimer();
-        p_.SpectrumRunning = false;
-    }
-}
-
-void MenuCommands::ToggleFileInfos() {
-    Settings& st = p_.settings;
-    st.GetFileInfos = !st.GetFileInfos;
-    SettingMarks::ShowFileInfosMark(p_);
-    if (st.GetFileInfos) p_.songInfo.ReadLate();
-    p_.window.SetPanelHeight(st.GetFileInfos ? 92 : 54);
-    p_.layout.Form_Resize();
 }
 
 void MenuCommands::SelectCurrentSong() {
@@ -173,21 +139,13 @@ void MenuCommands::ShowPlayer() {
     if (p_.playlist.SelectedRows().size() <= 1) SelectCurrentSong();
 }
 
-void MenuCommands::Quit() {
-    if (p_.switches.Has("/NOQUIT")) return;
-    // With "/SHELL" the item stands for the desktop's shut-down prompt and leaves the player running;
-    // the prompt itself is the exit's to open.
-    if (p_.switches.Has("/SHELL")) return;
-    p_.view.CloseMainWindow();
-}
-
 void MenuCommands::mIMenu_Click(int index) {
     if (index == 0) {
         ShowPlayer();
     } else if (index >= 2 && index <= 7) {
         p_.controlStrip.Click(index - 2);
     } else if (index >= 11 && index <= 13) {
-        SetRepeatMode(index - 11);
+        p_.commands.SetRepeatMode(index - 11);
     } else if (index == 17 || index == 18) {
         p_.playlistMenu.mUMenu_Click(index - 17);
     } else if (index == 20 || index == 21) {
@@ -203,7 +161,7 @@ void MenuCommands::mIMenu_Click(int index) {
     } else if (index == 25) {
         mOMenu_Click(14);
     } else if (index == 27) {
-        Quit();
+        p_.exit.Quit();
     }
 }
 
@@ -223,9 +181,9 @@ void MenuCommands::mMMenu_Click(int index) {
     else if (index == 9)
         ShowPlayer();
     else if (index == 11)
-        Quit();
+        p_.exit.Quit();
 }
 
 void MenuCommands::mMRepeat_Click(int index) {
-    if (index >= 0 && index <= 2) SetRepeatMode(index);
+    if (index >= 0 && index <= 2) p_.commands.SetRepeatMode(index);
 }

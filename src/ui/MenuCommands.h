@@ -29,16 +29,11 @@ public:
     void mMMenu_Click(int index);
     void mMRepeat_Click(int index);
 
-    // The quit items (File, tray and mini menus).
-    void Quit();
     // "Show player" of the tray and mini menus.
     void ShowPlayer();
 
 private:
     bool Guarded() const;
-    void SetRepeatMode(int mode);
-    void ToggleSpectrum();
-    void ToggleFileInfos();
     void SelectCurrentSong();
 
     Player& p_;

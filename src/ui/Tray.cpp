@@ -2,6 +2,6 @@
 
 #include "core/Player.h"
 
-void Tray::ShowTray() {}
+void Tray::ShowTray(bool) {}
 
 void Tray::ReAddIcon() {}

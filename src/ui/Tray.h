@@ -9,7 +9,9 @@ class Tray {
 public:
     explicit Tray(Player& player) : p_(player) {}
 
-    void ShowTray();
+    // Shows or removes the tray icon as the state asks; `keepBackground` does not bring the main
+    // window forward.
+    void ShowTray(bool keepBackground = false);
     // Deletes the tray icon and adds it again with the same data (the shell may have lost it).
     void ReAddIcon();
     int TrayMode = 255; // 255: not yet decided

@@ -1,6 +1,7 @@
 #include "ui/frmPlayer.h"
 
 #include "core/TextTable.h"
+#include "core/WindowMessages.h"
 #include "platform/FileManager.h"
 #include "ui/frmInfo.h"
 #include "ui/widgets/Bars.h"
@@ -80,6 +81,7 @@ frmPlayer::frmPlayer(Clock& clock, frmInfo& splash)
     setObjectName(QStringLiteral("frmPlayer"));
     setAcceptDrops(true);
     CreateControls();
+    ConnectInput();
     menus_ = new MenuMirror(player_->window, menuBar(), this, [this](const QString& items, int index) {
         player_->menuCommands.Choose(items, index);
     });
@@ -326,11 +328,17 @@ void frmPlayer::resizeEvent(QResizeEvent* event) {
 void frmPlayer::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (loaded_ && event->type() == QEvent::WindowStateChange) player_->layout.Form_Resize();
+    if (loaded_ && event->type() == QEvent::ActivationChange && !isActiveWindow())
+        player_->keys.Form_LostFocus();
+    if (event->type() == QEvent::PaletteChange)
+        player_->remoteControl.MsgWindowProc(WindowMessage::SysColorChange, 0, 0);
 }
 
 void frmPlayer::closeEvent(QCloseEvent* event) {
-    event->accept();
-    QApplication::quit();
+    if (!loaded_ || player_->switches.AppEnding || player_->exit.Close(UnloadMode::UserClose))
+        event->accept();
+    else
+        event->ignore();
 }
 
 // --- PlayerView: screen and window ------------------------------------------------------------------------
@@ -403,10 +411,6 @@ void frmPlayer::ResizeMainWindow(int widthPixels, int heightPixels) {
 void frmPlayer::UnloadMainWindow() {
     hide();
     deleteLater();
-}
-
-void frmPlayer::CloseMainWindow() {
-    close();
 }
 
 // --- PlayerView: splash and other windows

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+class PlayerInputFilter;
 class QLabel;
 class QListView;
 class QPlainTextEdit;
@@ -61,7 +62,12 @@ public:
     void ShowInFileManager(const QString& path) override;
     void PopupMenu(const QString& menu, int defaultItem) override;
     void FocusControl(Control control, int index) override;
-    void CloseMainWindow() override;
+    // Commands, keys and the exit (frmPlayerInput.cpp).
+    quint32 SystemHighlightColor() const override;
+    void BringToFront() override;
+    void SetMainWindowEnabled(bool enabled) override;
+    void UnloadSecondaryWindows() override;
+    void EndApplication() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -70,6 +76,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Key preview, the playlist's mouse and the "..." buttons go to the key and gesture logic.
+    void ConnectInput();
     void CreateControls();
     void MirrorControl(Control control, int index);
     void MirrorWindow();
@@ -85,4 +93,5 @@ private:
     MenuMirror* menus_ = nullptr;
     std::map<int, QIcon> icons_; // window icons by picture number
     bool loaded_ = false;
+    PlayerInputFilter* input_ = nullptr;
 };

@@ -6,6 +6,7 @@ void FakeView::ShowMainWindow(WindowShow how) {
     Shown = how;
     static const char* names[] = {"Hidden", "Normal", "Maximized", "Minimized"};
     ShowHistory << QLatin1String(names[static_cast<int>(how)]);
+    if (OnShow) OnShow(how);
 }
 
 void FakeView::MoveMainWindow(int left, int top) {

@@ -6,6 +6,8 @@
 #include "core/PlayerView.h"
 
 #include <QStringList>
+#include <functional>
+#include <vector>
 
 class FakeView : public PlayerView {
 public:
@@ -26,7 +28,14 @@ public:
     bool InfoPromo = false;
     QChar InfoPlace;
     int SetupPage = -1;
-    std::vector<QRect> Placements; // outer rectangles applied, in order
+    quint32 Highlight = 0xFF3399FFu;
+    int BroughtToFront = 0;
+    int CountdownShown = 0;
+    bool MainEnabled = true;
+    bool SecondaryUnloaded = false;
+    bool Ended = false;                     // EndApplication was called
+    std::function<void(WindowShow)> OnShow; // runs inside ShowMainWindow (a window that lets events run)
+    std::vector<QRect> Placements;          // outer rectangles applied, in order
 
     QSize ScreenPixels() const override { return Screen; }
     double TwipsPerPixelX() const override { return Twips; }
@@ -46,6 +55,12 @@ public:
     void CloseSplash() override { SplashVisible = false; }
     void OpenInfoWindow(bool promo, QChar place) override;
     void OpenSetup(int page, bool) override { SetupPage = page; }
+    quint32 SystemHighlightColor() const override { return Highlight; }
+    void BringToFront() override { ++BroughtToFront; }
+    void ShowShutdownCountdown() override { ++CountdownShown; }
+    void SetMainWindowEnabled(bool enabled) override { MainEnabled = enabled; }
+    void UnloadSecondaryWindows() override { SecondaryUnloaded = true; }
+    void EndApplication() override { Ended = true; }
     bool SetupOpen() const override { return SetupIsOpen; }
     void EnableSetupWindows(bool enabled) override { SetupWindowsEnabled = enabled; }
 
@@ -77,7 +92,6 @@ public:
     QStringList FileManagerShown;
     QStringList Popups; // "mO" or "mO default 2"
     std::vector<std::pair<Control, int>> Focused;
-    int CloseRequests = 0;
 
     QStringList OpenFilesDialog(const QString& title, const std::vector<FileFilter>& filters,
                                 const QString& initialDir, bool multiple) override;
@@ -91,5 +105,4 @@ public:
     void ShowInFileManager(const QString& path) override { FileManagerShown << path; }
     void PopupMenu(const QString& menu, int defaultItem) override;
     void FocusControl(Control control, int index) override { Focused.emplace_back(control, index); }
-    void CloseMainWindow() override { ++CloseRequests; }
 };

@@ -112,17 +112,23 @@ TEST_F(MenuCommandsTest, RepeatItemsSetTheMode) {
     EXPECT_EQ(p().settings.RepeatMode, 1);
 }
 
-TEST_F(MenuCommandsTest, QuitItemsCloseTheWindowUnlessNoQuit) {
-    Choose("mFMenu", 15);
-    Choose("mIMenu", 27);
-    Choose("mMMenu", 11);
-    EXPECT_EQ(view.CloseRequests, 3);
+class QuitItem : public MenuCommandsTest,
+                 public ::testing::WithParamInterface<std::pair<const char*, int>> {};
+
+TEST_P(QuitItem, EndsThePlayerUnlessNoQuit) {
+    const auto [items, index] = GetParam();
     p().switches.CommandLine = QStringLiteral("/noquit");
-    p().menuCommands.mIMenu_Click(27);
-    p().menuCommands.mMMenu_Click(11);
-    p().fileMenu.mFMenu_Click(15);
-    EXPECT_EQ(view.CloseRequests, 3);
+    Choose(items, index);
+    EXPECT_FALSE(p().switches.AppEnding);
+    p().switches.CommandLine.clear();
+    Choose(items, index);
+    EXPECT_TRUE(p().switches.AppEnding);
+    EXPECT_TRUE(view.Ended);
 }
+
+INSTANTIATE_TEST_SUITE_P(FileTrayAndMiniMenus, QuitItem,
+                         ::testing::Values(std::pair{"mFMenu", 15}, std::pair{"mIMenu", 27},
+                                           std::pair{"mMMenu", 11}));
 
 TEST_F(MenuCommandsTest, OtherItems) {
     Choose("mHm", 2);

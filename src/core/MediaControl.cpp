@@ -1,0 +1,76 @@
+#include "core/MediaControl.h"
+
+#include "core/Player.h"
+
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+bool MediaControl::Sounding() const {
+    return p_.play.Playing && !p_.play.Paused;
+}
+
+MediaControl::State MediaControl::Current() const {
+    const PlayState& play = p_.play;
+    State s;
+    s.PlaybackStatus = play.Paused && play.Playing ? QStringLiteral("Paused")
+                       : play.Playing              ? QStringLiteral("Playing")
+                                                   : QStringLiteral("Stopped");
+    if (play.SongKind != NoSong && !play.SongPath.isEmpty()) {
+        // A new id for each entry the song comes from, so that clients see a change of song.
+        s.TrackId = QStringLiteral("/org/velloria/Velloria/Track/%1").arg(p_.playlist.CurrentEntry);
+        s.Title = play.SongTitle.isEmpty() ? play.SongName : play.SongTitle;
+        s.Url = play.SongKind == CdKind ? QString()
+                                        : QUrl::fromLocalFile(play.SongPath).toString(QUrl::FullyEncoded);
+        if (play.SongKind != ModuleKind) s.LengthUs = qint64(std::max(play.SongLength, 0)) * 1000;
+    } else {
+        s.TrackId = QLatin1String(NoTrack);
+    }
+    s.Volume = std::clamp(p_.settings.Volume, 0, 255) / 255.0;
+    s.CanQuit = !p_.switches.Has("/NOQUIT") && !p_.switches.Has("/SHELL") && p_.switches.MessageMode != 1;
+    return s;
+}
+
+qint64 MediaControl::PositionUs() const {
+    const PlayState& play = p_.play;
+    if (play.SongKind == NoSong || play.SongKind == ModuleKind) return 0;
+    return qint64(std::max(play.SongPosition, 0)) * 1000;
+}
+
+void MediaControl::Play() {
+    if (!Sounding()) p_.commands.DoCommand(201, 0);
+}
+
+void MediaControl::Pause() {
+    if (Sounding()) p_.commands.DoCommand(202, 0);
+}
+
+void MediaControl::PlayPause() {
+    p_.commands.DoCommand(Sounding() ? 202 : 201, 0);
+}
+
+void MediaControl::Stop() {
+    if (p_.play.Playing) p_.commands.DoCommand(203, 0);
+}
+
+void MediaControl::Next() {
+    p_.commands.DoCommand(204, 0);
+}
+
+void MediaControl::Previous() {
+    p_.commands.DoCommand(200, 0);
+}
+
+void MediaControl::Raise() {
+    p_.commands.DoCommand(600, 0);
+}
+
+void MediaControl::Quit() {
+    if (Current().CanQuit) p_.exit.Quit();
+}
+
+void MediaControl::SetVolume(double volume) {
+    if (std::isnan(volume)) return;
+    const int level = static_cast<int>(std::nearbyint(std::clamp(volume, 0.0, 1.0) * 255));
+    p_.commands.SetVolumeCommand(level);
+}

@@ -1,0 +1,120 @@
+// The MPRIS2 interface on a real session bus, driven by playerctl: state, metadata, volume, and the
+// PropertiesChanged announcements.
+#include "BusFixture.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QObject>
+
+namespace {
+
+// Records the PropertiesChanged signals another client of the bus sees.
+class SignalRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QDBusMessage> received;
+public slots:
+    void Received(const QDBusMessage& message) { received << message; }
+};
+
+class Mpris : public BusFixture {
+protected:
+    ToolRun Ctl(const QStringList& arguments) {
+        return RunTool(QStringLiteral("playerctl"),
+                       QStringList{QStringLiteral("-p"), QStringLiteral("velloria")} + arguments);
+    }
+    QString Property(const char* interface, const char* name) {
+        return RunTool(QStringLiteral("gdbus"),
+                       {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                        QStringLiteral("org.mpris.MediaPlayer2.velloria"), QStringLiteral("--object-path"),
+                        QStringLiteral("/org/mpris/MediaPlayer2"), QStringLiteral("--method"),
+                        QStringLiteral("org.freedesktop.DBus.Properties.Get"), QLatin1String(interface),
+                        QLatin1String(name)})
+            .out.trimmed();
+    }
+    void PlaySong() {
+        PlayState& play = p().play;
+        play.Playing = true;
+        play.SongKind = StreamKind;
+        play.SongPath = QStringLiteral("/music/Live/one song.mp3");
+        play.SongTitle = QStringLiteral("one song");
+        play.SongLength = 180000;
+        p().playlist.CurrentEntry = 3;
+        p().UpdateDisplay(0);
+        p().window.SetWindowCaption(QStringLiteral("one song")); // what the display shows for it
+    }
+};
+
+TEST_F(Mpris, StatusAndMetadataFollowThePlayState) {
+    ASSERT_TRUE(p().remoteControl.Start());
+    EXPECT_EQ(Ctl({QStringLiteral("status")}).out.trimmed(), QStringLiteral("Stopped"));
+    PlaySong();
+    EXPECT_EQ(Ctl({QStringLiteral("status")}).out.trimmed(), QStringLiteral("Playing"));
+    const ToolRun meta =
+        Ctl({QStringLiteral("metadata"), QStringLiteral("--format"),
+             QStringLiteral("{{mpris:trackid}}|{{xesam:title}}|{{xesam:url}}|{{mpris:length}}")});
+    EXPECT_EQ(meta.out.trimmed(), QStringLiteral("'/org/velloria/Velloria/Track/3'|one song|"
+                                                 "file:///music/Live/one%20song.mp3|180000000"))
+        << meta.err.toStdString();
+    p().play.Paused = true;
+    EXPECT_EQ(Ctl({QStringLiteral("status")}).out.trimmed(), QStringLiteral("Paused"));
+    EXPECT_EQ(Property("org.mpris.MediaPlayer2", "Identity"), QStringLiteral("(<'Velloria'>,)"));
+}
+
+TEST_F(Mpris, VolumeReadsAndSetsThePlayersVolume) {
+    ASSERT_TRUE(p().remoteControl.Start());
+    p().settings.Volume = 51;
+    EXPECT_EQ(Ctl({QStringLiteral("volume")}).out.trimmed(), QStringLiteral("0.200000"));
+    ASSERT_EQ(Ctl({QStringLiteral("volume"), QStringLiteral("0.5")}).exitCode, 0);
+    EXPECT_EQ(p().settings.Volume, 128); // 127.5 rounds to the even neighbour
+    ASSERT_EQ(Ctl({QStringLiteral("volume"), QStringLiteral("1.7")}).exitCode, 0);
+    EXPECT_EQ(p().settings.Volume, 255);
+}
+
+TEST_F(Mpris, RequestsPassTheCommandGuards) {
+    p().switches.CommandLine = QStringLiteral("/KIOSK /NOQUIT");
+    p().switches.Locked = true; // kiosk without "/VOLUME": no volume changes from outside
+    ASSERT_TRUE(p().remoteControl.Start());
+    p().settings.Volume = 200;
+    Ctl({QStringLiteral("volume"), QStringLiteral("0.1")});
+    EXPECT_EQ(p().settings.Volume, 200);
+    EXPECT_EQ(Property("org.mpris.MediaPlayer2", "CanQuit"), QStringLiteral("(<false>,)"));
+    p().switches.MessageMode = 1;
+    p().switches.Locked = false;
+    Ctl({QStringLiteral("volume"), QStringLiteral("0.1")});
+    EXPECT_EQ(p().settings.Volume, 200);
+}
+
+TEST_F(Mpris, ChangesAreAnnounced) {
+    ASSERT_TRUE(p().remoteControl.Start());
+    QDBusConnection observer =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("observer"));
+    SignalRecorder recorder;
+    ASSERT_TRUE(observer.connect(QString(), QStringLiteral("/org/mpris/MediaPlayer2"),
+                                 QStringLiteral("org.freedesktop.DBus.Properties"),
+                                 QStringLiteral("PropertiesChanged"), &recorder,
+                                 SLOT(Received(QDBusMessage))));
+    SpinUntil([] { return false; }, 200); // the match rule is in place
+    PlaySong();
+    ASSERT_TRUE(SpinUntil([&] { return !recorder.received.isEmpty(); }));
+    const QList<QVariant> args = recorder.received.front().arguments();
+    ASSERT_EQ(args.size(), 3);
+    EXPECT_EQ(args[0].toString(), QStringLiteral("org.mpris.MediaPlayer2.Player"));
+    const QVariantMap changed = qdbus_cast<QVariantMap>(args[1]);
+    EXPECT_EQ(changed.value(QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Playing"));
+    EXPECT_TRUE(changed.contains(QStringLiteral("Metadata")));
+
+    recorder.received.clear();
+    p().commands.DoCommand(230, 0);
+    p().window.SetMenuChecked(QStringLiteral("mCVolume"), 3, true); // the volume display changes
+    ASSERT_TRUE(SpinUntil([&] { return !recorder.received.isEmpty(); }));
+    const QVariantMap volume = qdbus_cast<QVariantMap>(recorder.received.front().arguments()[1]);
+    EXPECT_EQ(volume.value(QStringLiteral("Volume")).toDouble(), 0.0);
+    EXPECT_FALSE(volume.contains(QStringLiteral("Metadata")));
+}
+
+} // namespace
+
+#include "MprisTest.moc"

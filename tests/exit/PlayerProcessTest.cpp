@@ -1,0 +1,73 @@
+// The real player ended by a signal, as "kill" or the end of a session ends it: it runs the exit and
+// keeps the playlist and the settings.
+#include "Fixtures.h"
+#include "support/QtPrinters.h"
+#include "support/RunningPlayer.h"
+#include "support/ToolRun.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+
+namespace {
+
+QCoreApplication& App() {
+    static int argc = 1;
+    static char name[] = "exit_process_tests";
+    static char* argv[] = {name, nullptr};
+    static auto* app = new QCoreApplication(argc, argv);
+    return *app;
+}
+
+class PlayerProcess : public ::testing::TestWithParam<int> {
+protected:
+    PlayerProcess() { App(); }
+    QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    QString Read(const QString& name) const {
+        QFile file(Path(name));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+    void Write(const QString& name, const QByteArray& content) const {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(content);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_P(PlayerProcess, ASignalRunsTheExitAndKeepsPlaylistAndSettings) {
+    // Two songs, the null output (the settings file says so; the fail-safe copy written at start-up
+    // hides it again until the exit's save writes it back).
+    for (const char* name : {"one.wav", "two.wav"})
+        fixtures::writeWav(Path(QLatin1String(name)).toStdString(), fixtures::Tone{5.0});
+    Write(QStringLiteral("velloria.ini"), "OutputMode=1\r\nVolume=100\r\n");
+    Write(QStringLiteral("velloria.m3u"), (Path(QStringLiteral("one.wav")) + QStringLiteral("\r\n") +
+                                           Path(QStringLiteral("two.wav")) + QStringLiteral("\r\n"))
+                                              .toUtf8());
+
+    RunningPlayer player(dir.path());
+    ASSERT_TRUE(player.Start()) << player.Output().toStdString();
+    ASSERT_TRUE(Read(QStringLiteral("velloria.ini")).contains(QStringLiteral("FailSave")));
+    // The first song plays by itself (automatic playback); the signal comes during playback.
+    ASSERT_TRUE(SpinUntil([] {
+        return RunTool(QStringLiteral("playerctl"),
+                       {QStringLiteral("-p"), QStringLiteral("velloria"), QStringLiteral("status")})
+                   .out.trimmed() == QLatin1String("Playing");
+    }));
+    EXPECT_EQ(player.Stop(GetParam()), 0) << player.Output().toStdString();
+
+    const QString settings = Read(QStringLiteral("velloria.ini"));
+    EXPECT_TRUE(settings.contains(QStringLiteral("OutputMode=1"))) << settings.toStdString();
+    EXPECT_FALSE(settings.contains(QStringLiteral("FailSave"))) << settings.toStdString();
+    EXPECT_TRUE(settings.contains(QStringLiteral("Volume=100"))) << settings.toStdString();
+    const QString playlist = Read(QStringLiteral("velloria.m3u"));
+    EXPECT_TRUE(playlist.startsWith(QStringLiteral("#Velloro M3U 0.93"))) << playlist.toStdString();
+    EXPECT_TRUE(playlist.contains(Path(QStringLiteral("two.wav")))) << playlist.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, PlayerProcess, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
+
+} // namespace

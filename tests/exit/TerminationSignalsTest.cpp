@@ -1,0 +1,44 @@
+// SIGTERM, SIGINT and SIGHUP become events on the event loop; nothing runs inside the handler.
+#include "platform/linux/TerminationSignals.h"
+
+#include "support/ToolRun.h"
+
+#include <QCoreApplication>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace {
+
+QCoreApplication& App() {
+    static int argc = 1;
+    static char name[] = "exit_tests";
+    static char* argv[] = {name, nullptr};
+    static auto* app = new QCoreApplication(argc, argv);
+    return *app;
+}
+
+TEST(TerminationSignals, ArriveOnTheEventLoop) {
+    App();
+    std::vector<int> seen;
+    {
+        TerminationSignals signalsCaught;
+        signalsCaught.SetHandler([&](int s) { seen.push_back(s); });
+        ASSERT_EQ(raise(SIGTERM), 0);
+        EXPECT_TRUE(seen.empty()); // only noted by the handler
+        ASSERT_TRUE(SpinUntil([&] { return !seen.empty(); }, 5000));
+        EXPECT_EQ(seen, std::vector<int>{SIGTERM});
+
+        seen.clear();
+        raise(SIGHUP);
+        raise(SIGINT); // several in a row: one report, the last one
+        ASSERT_TRUE(SpinUntil([&] { return !seen.empty(); }, 5000));
+        SpinUntil([] { return false; }, 100);
+        EXPECT_EQ(seen, std::vector<int>{SIGINT});
+    }
+    struct sigaction now {};
+    sigaction(SIGTERM, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL); // given back when the catcher ends
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// The Ctrl+Alt play keys on a real X server (the tests run under Xvfb): xdotool presses them, and a
+// second X client shows which keys the player holds (its own grab of a held key fails).
+#include "core/VirtualKeys.h"
+#include "platform/linux/X11GlobalKeys.h"
+#include "support/PlayerFixture.h"
+#include "support/ToolRun.h"
+
+#include <QGuiApplication>
+#include <X11/keysym.h>
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
+#include <xcb/xcb_keysyms.h>
+
+namespace {
+
+QGuiApplication& App() {
+    static int argc = 1;
+    static char name[] = "keys_x11_tests";
+    static char* argv[] = {name, nullptr};
+    static auto* app = new QGuiApplication(argc, argv);
+    return *app;
+}
+
+// Another X client: tries to grab Ctrl+Alt+key (with extra modifiers) and says whether it could.
+class OtherClient {
+public:
+    OtherClient() : connection_(xcb_connect(nullptr, nullptr)) {
+        root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+        symbols_ = xcb_key_symbols_alloc(connection_);
+    }
+    ~OtherClient() {
+        xcb_key_symbols_free(symbols_);
+        xcb_disconnect(connection_);
+    }
+    bool CanGrab(unsigned keysym, unsigned short extra = 0) {
+        xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols_, keysym);
+        const xcb_keycode_t code = codes ? codes[0] : 0;
+        free(codes);
+        const unsigned short modifiers = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | extra;
+        xcb_generic_error_t* error =
+            xcb_request_check(connection_, xcb_grab_key_checked(connection_, 1, root_, modifiers, code,
+                                                                XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        const bool grabbed = error == nullptr;
+        free(error);
+        if (grabbed)
+            xcb_request_check(connection_, xcb_ungrab_key_checked(connection_, code, root_, modifiers));
+        return grabbed;
+    }
+
+private:
+    xcb_connection_t* connection_;
+    xcb_window_t root_ = 0;
+    xcb_key_symbols_t* symbols_ = nullptr;
+};
+
+class GlobalKeysX11 : public PlayerFixture {
+protected:
+    GlobalKeysX11() {
+        App();
+        keys = std::make_unique<X11GlobalKeys>();
+        p().system.keys = keys.get();
+    }
+    ~GlobalKeysX11() override {
+        p().settings.GlobalPlayKeys = false;
+        p().hotKeys.SetGlobalKeys();
+    }
+    void SetKeys(bool on) {
+        p().settings.GlobalPlayKeys = on;
+        p().hotKeys.SetGlobalKeys();
+    }
+    static void Press(const char* keys) {
+        ASSERT_EQ(RunTool(QStringLiteral("xdotool"), {QStringLiteral("key"), QLatin1String(keys)}).exitCode,
+                  0);
+    }
+    std::unique_ptr<X11GlobalKeys> keys;
+};
+
+TEST_F(GlobalKeysX11, PressedKeysBecomeCommands) {
+    ASSERT_TRUE(keys->Available());
+    SetKeys(true);
+    p().settings.RepeatMode = 1;
+    Press("ctrl+alt+s");
+    EXPECT_TRUE(SpinUntil([&] { return p().settings.RepeatMode == 0; }));
+    Press("ctrl+alt+d");
+    EXPECT_TRUE(SpinUntil([&] { return p().settings.RepeatMode == 2; }));
+    // Ctrl+Alt with the number-pad + and - are held as well (see below), but an X server whose
+    // keyboard map gives them its own video-mode action (X.Org's and Xvfb's default) keeps them.
+}
+
+TEST_F(GlobalKeysX11, TheElevenKeysAreHeldAlsoWithCapsLockAndNumLock) {
+    OtherClient other;
+    ASSERT_TRUE(other.CanGrab(XK_b));
+    SetKeys(true);
+    for (unsigned keysym : {XK_z, XK_x, XK_c, XK_v, XK_b, XK_e, XK_a, XK_s, XK_d, XK_KP_Add, XK_KP_Subtract})
+        EXPECT_FALSE(other.CanGrab(keysym)) << keysym;
+    EXPECT_FALSE(other.CanGrab(XK_b, XCB_MOD_MASK_LOCK));
+    EXPECT_FALSE(other.CanGrab(XK_b, XCB_MOD_MASK_2));
+    EXPECT_FALSE(other.CanGrab(XK_b, XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2));
+    EXPECT_TRUE(other.CanGrab(XK_q)); // not a play key
+}
+
+TEST_F(GlobalKeysX11, WithTheSettingOffNothingIsGrabbed) {
+    OtherClient other;
+    SetKeys(false); // never switched on
+    EXPECT_TRUE(other.CanGrab(XK_b));
+    SetKeys(true);
+    SetKeys(false); // switched off again
+    for (unsigned keysym : {XK_z, XK_b, XK_s, XK_KP_Subtract})
+        EXPECT_TRUE(other.CanGrab(keysym)) << keysym;
+    EXPECT_TRUE(other.CanGrab(XK_b, XCB_MOD_MASK_2));
+    p().settings.RepeatMode = 1;
+    Press("ctrl+alt+s");
+    SpinUntil([] { return false; }, 300);
+    EXPECT_EQ(p().settings.RepeatMode, 1);
+}
+
+TEST_F(GlobalKeysX11, KioskModeUsesTheKioskColumn) {
+    p().switches.Locked = true;
+    SetKeys(true);
+    p().settings.RepeatMode = 1;
+    Press("ctrl+alt+s"); // no repeat keys in kiosk mode
+    Press("ctrl+alt+d");
+    SpinUntil([] { return false; }, 300);
+    EXPECT_EQ(p().settings.RepeatMode, 1);
+    p().switches.Locked = false;
+    Press("ctrl+alt+d");
+    EXPECT_TRUE(SpinUntil([&] { return p().settings.RepeatMode == 2; }));
+}
+
+} // namespace

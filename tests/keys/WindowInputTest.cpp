@@ -1,0 +1,129 @@
+// The main window hands its keys, the playlist's mouse, the "..." buttons and its close box to the
+// player (offscreen platform, the real window and the real sound engine on its null output).
+#include "core/EventClock.h"
+#include "support/QtPrinters.h"
+#include "ui/frmInfo.h"
+#include "ui/frmPlayer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListView>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "keys_window_tests";
+    static char* argv[] = {name, nullptr};
+    static auto* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// Records which key presses reach the playlist itself.
+class KeySpy : public QObject {
+public:
+    QList<int> pressed;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::KeyPress && key->key() != Qt::Key_Shift) pressed << key->key();
+        return false;
+    }
+};
+
+class WindowInput : public ::testing::Test {
+protected:
+    WindowInput() {
+        QFile ini(QDir(dir.path()).filePath(QStringLiteral("velloria.ini")));
+        if (ini.open(QIODevice::WriteOnly)) ini.write("OutputMode=1\r\nAutoPlay=0\r\n");
+    }
+    ~WindowInput() override { delete window; }
+    void Open(const QStringList& switches = {}) {
+        window = new frmPlayer(clock, splash);
+        const QString base = QDir(dir.path()).filePath(QStringLiteral("velloria"));
+        ASSERT_TRUE(window->Load({base, QStringList{QStringLiteral("/BASE=") + base} + switches, 1}));
+        window->show();
+        list = window->findChild<QListView*>(QStringLiteral("lPlayList(0)"));
+        list->setFocus();
+    }
+    Player& p() { return window->player(); }
+    void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &event);
+    }
+
+    struct ApplicationFirst {
+        ApplicationFirst() { App(); }
+    } applicationFirst; // before any window
+    QTemporaryDir dir;
+    EventClock clock;
+    frmInfo splash;
+    frmPlayer* window = nullptr;
+    QListView* list = nullptr;
+};
+
+TEST_F(WindowInput, KeysReachTheMainWindowFirstAndThenThePlaylist) {
+    Open();
+    p().settings.RepeatMode = 1;
+    QTest::keyClick(list, Qt::Key_D); // a main window key
+    EXPECT_EQ(p().settings.RepeatMode, 2);
+    const bool fading = p().settings.Fading;
+    QTest::keyClick(list, Qt::Key_F); // a playlist key
+    EXPECT_NE(p().settings.Fading, fading);
+    QTest::keyClick(list, Qt::Key_A, Qt::ShiftModifier); // only without modifiers
+    EXPECT_EQ(p().settings.RepeatMode, 2);
+}
+
+TEST_F(WindowInput, ArrowsAreSwallowedBeforeThePlaylistSeesThem) {
+    Open();
+    KeySpy spy;
+    list->installEventFilter(&spy);
+    QTest::keyClick(list, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(list, Qt::Key_Left);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(spy.pressed, QList<int>{Qt::Key_Down});
+}
+
+TEST_F(WindowInput, ARightButtonGestureOverThePlaylistActs) {
+    Open();
+    p().settings.MouseGestures = true;
+    Mouse(QEvent::MouseMove, {20, 20}, Qt::NoButton, Qt::NoButton);
+    Mouse(QEvent::MouseMove, {20, 80}, Qt::NoButton, Qt::RightButton); // down
+    Mouse(QEvent::MouseMove, {90, 80}, Qt::NoButton, Qt::RightButton); // right
+    EXPECT_EQ(p().gestures.Recognizer().Trail(), QStringLiteral("26"));
+    Mouse(QEvent::MouseButtonRelease, {90, 80}, Qt::RightButton, Qt::NoButton);
+    EXPECT_TRUE(window->isMinimized());
+}
+
+TEST_F(WindowInput, TheDotsButtonsToggleTheirLists) {
+    Open();
+    auto* history = window->findChild<QToolButton*>(QStringLiteral("eButton(1)"));
+    ASSERT_NE(history, nullptr);
+    ASSERT_FALSE(p().window.Get(Control::eDropDown, 1).Visible);
+    QTest::mousePress(history, Qt::LeftButton);
+    EXPECT_TRUE(p().window.Get(Control::eDropDown, 1).Visible);
+    QTest::mousePress(history, Qt::LeftButton);
+    EXPECT_FALSE(p().window.Get(Control::eDropDown, 1).Visible);
+}
+
+TEST_F(WindowInput, TheCloseBoxRunsTheExit) {
+    Open({QStringLiteral("/NOQUIT")});
+    EXPECT_FALSE(window->close());
+    EXPECT_FALSE(p().switches.AppEnding);
+    delete window;
+    window = nullptr;
+    Open();
+    EXPECT_TRUE(window->close());
+    EXPECT_TRUE(p().switches.AppEnding);
+    EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("velloria.ini"))));
+}
+
+} // namespace
