@@ -42,7 +42,9 @@ TEST_P(CloseRequests, GoAheadOrNot) {
     EXPECT_EQ(view.Ended, c.closes) << c.what;
     EXPECT_EQ(log.Has("ShowShutdownPrompt"), std::string(c.serviceCall) == "ShowShutdownPrompt") << c.what;
     EXPECT_EQ(view.CountdownShown, c.countdown ? 1 : 0) << c.what;
-    if (c.countdown) EXPECT_EQ(p().timer.ShutdownCountdown, -1);
+    if (c.countdown) {
+        EXPECT_EQ(p().timer.ShutdownCountdown, -1);
+    }
 }
 
 const CloseCase CloseCases[] = {
