@@ -1,6 +1,7 @@
 #include "ui/ControlStrip.h"
 
 #include "core/Player.h"
+#include "core/VirtualKeys.h"
 
 void ControlStrip::Click(int index) {
     PlayState& play = p_.play;
@@ -54,20 +55,19 @@ void ControlStrip::LabelMouseUp(int index, int button) {
     if ((p_.guards.Busy || p_.guards.Working) && index != 8 && index != 9) return;
     switch (index) {
     case 6:
-        if (button == LeftButton) {
+        if (button == MouseButton::Left) {
             int& ticks = p_.volume.VolumeBarTicks;
             const bool show = ticks <= 0;
             ticks = show ? 5 : 0;
             p_.window.SetVisible(Control::ePic, 2, show);
-        } else if (button == RightButton) {
+        } else if (button == MouseButton::Right) {
             p_.view.PopupMenu(QStringLiteral("mCVolume"), -1);
         }
         break;
     case 7:
-        if (button == LeftButton) {
-            p_.settings.RepeatMode = (p_.settings.RepeatMode + 1) % 3;
-            p_.songControl.ApplyRepeatMode();
-        } else if (button == RightButton) {
+        if (button == MouseButton::Left) {
+            p_.commands.SetRepeatMode((p_.settings.RepeatMode + 1) % 3);
+        } else if (button == MouseButton::Right) {
             p_.view.PopupMenu(QStringLiteral("mO"), -1);
         }
         break;
@@ -75,9 +75,9 @@ void ControlStrip::LabelMouseUp(int index, int button) {
         ToggleDropDown(0);
         break;
     case 9:
-        if (button == LeftButton)
+        if (button == MouseButton::Left)
             ToggleDropDown(1);
-        else if (button == RightButton)
+        else if (button == MouseButton::Right)
             p_.view.PopupMenu(QStringLiteral("mUMenu"), -1);
         break;
     default:

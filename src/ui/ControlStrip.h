@@ -10,16 +10,10 @@ class ControlStrip {
 public:
     explicit ControlStrip(Player& player) : p_(player) {}
 
-    // Mouse buttons as the handlers receive them.
-    enum Button : int {
-        LeftButton = 1,
-        RightButton = 2,
-        MiddleButton = 4,
-    };
-
     // A click on eLabel(index), 0..5: previous, play, pause, stop, next, end song.
     void Click(int index);
-    // A mouse button released over eLabel(index): 6 volume, 7 repeat mode, 8 directory, 9 title.
+    // A mouse button (MouseButton) released over eLabel(index): 6 volume, 7 repeat mode, 8 directory,
+    // 9 title.
     void LabelMouseUp(int index, int button);
     // A mouse button pressed on eButton(index): 0 the directory list, 1 the previous tracks.
     void ButtonMouseDown(int index);

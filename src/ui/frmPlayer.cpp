@@ -4,6 +4,7 @@
 #include "core/WindowMessages.h"
 #include "platform/FileManager.h"
 #include "ui/frmInfo.h"
+#include "ui/frmPlayerInput.h"
 #include "ui/widgets/Bars.h"
 #include "ui/widgets/MenuMirror.h"
 #include "ui/widgets/Pictures.h"
@@ -41,19 +42,6 @@ QLabel* SunkenLabel(QWidget* parent, Qt::Alignment alignment) {
     label->setAlignment(alignment);
     label->setTextFormat(Qt::PlainText);
     return label;
-}
-
-int ButtonOf(Qt::MouseButton button) {
-    switch (button) {
-    case Qt::LeftButton:
-        return ControlStrip::LeftButton;
-    case Qt::RightButton:
-        return ControlStrip::RightButton;
-    case Qt::MiddleButton:
-        return ControlStrip::MiddleButton;
-    default:
-        return 0;
-    }
 }
 
 // A dialog filter: "description (patterns)". Patterns match without regard to case on every file
@@ -246,7 +234,7 @@ bool frmPlayer::eventFilter(QObject* watched, QEvent* event) {
                     static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint()))
                     strip.Click(index);
             } else {
-                strip.LabelMouseUp(index, ButtonOf(mouse->button()));
+                strip.LabelMouseUp(index, MouseButtonsOf(mouse->button()));
             }
             return true;
         }

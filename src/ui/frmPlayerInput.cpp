@@ -44,12 +44,12 @@ int ShiftOf(Qt::KeyboardModifiers m) {
            (m & Qt::AltModifier ? KeyShift::Alt : 0);
 }
 
-int ButtonsOf(Qt::MouseButtons b) {
+} // namespace
+
+int MouseButtonsOf(Qt::MouseButtons b) {
     return (b & Qt::LeftButton ? MouseButton::Left : 0) | (b & Qt::RightButton ? MouseButton::Right : 0) |
            (b & Qt::MiddleButton ? MouseButton::Middle : 0);
 }
-
-} // namespace
 
 PlayerInputFilter::PlayerInputFilter(QWidget& window, Player& player, QListView& playlist,
                                      std::function<bool()> active)
@@ -93,7 +93,7 @@ bool PlayerInputFilter::eventFilter(QObject* watched, QEvent* event) {
         if (type == QEvent::MouseMove) {
             const QPointF at = mouse->position();
             const double tx = 1440.0 / window_.logicalDpiX(), ty = 1440.0 / window_.logicalDpiY();
-            player_.gestures.lPlayList_MouseMove(ButtonsOf(mouse->buttons()), qRound(at.x() * tx),
+            player_.gestures.lPlayList_MouseMove(MouseButtonsOf(mouse->buttons()), qRound(at.x() * tx),
                                                  qRound(at.y() * ty));
         } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) {
             player_.gestures.lPlayList_MouseUp(MouseButton::Right);

@@ -4,12 +4,16 @@
 #pragma once
 
 #include <QObject>
+#include <Qt>
 #include <functional>
 
 class Player;
 class QKeyEvent;
 class QListView;
 class QWidget;
+
+// The player's mouse-button bits (MouseButton) of Qt's buttons.
+int MouseButtonsOf(Qt::MouseButtons buttons);
 
 class PlayerInputFilter : public QObject {
 public:

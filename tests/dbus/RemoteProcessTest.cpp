@@ -22,7 +22,7 @@ QCoreApplication& App() {
     return *app;
 }
 
-class RemoteProcess : public ::testing::Test {
+class RemoteProcess : public ::testing::Test, protected PlayerFolder {
 protected:
     RemoteProcess() {
         App();
@@ -32,16 +32,6 @@ protected:
         Write(QStringLiteral("velloria.m3u"), (Path(QStringLiteral("one.wav")) + QStringLiteral("\r\n") +
                                                Path(QStringLiteral("two.wav")) + QStringLiteral("\r\n"))
                                                   .toUtf8());
-    }
-    QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
-    QString Read(const QString& name) const {
-        QFile file(Path(name));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    void Write(const QString& name, const QByteArray& content) const {
-        QFile file(Path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
     }
     static ToolRun Send(const char* command) {
         return RunTool(PlayerExecutable(), {QStringLiteral("--send"), QLatin1String(command)});
@@ -53,7 +43,6 @@ protected:
     static QString Url() {
         return Ctl({QStringLiteral("metadata"), QStringLiteral("xesam:url")}).out.trimmed();
     }
-    QTemporaryDir dir;
 };
 
 TEST_F(RemoteProcess, OtherProgramsDriveTheRunningPlayer) {

@@ -22,20 +22,9 @@ QCoreApplication& App() {
     return *app;
 }
 
-class PlayerProcess : public ::testing::TestWithParam<int> {
+class PlayerProcess : public ::testing::TestWithParam<int>, protected PlayerFolder {
 protected:
     PlayerProcess() { App(); }
-    QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
-    QString Read(const QString& name) const {
-        QFile file(Path(name));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
-    void Write(const QString& name, const QByteArray& content) const {
-        QFile file(Path(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-    }
-    QTemporaryDir dir;
 };
 
 TEST_P(PlayerProcess, ASignalRunsTheExitAndKeepsPlaylistAndSettings) {

@@ -2,7 +2,7 @@
 // second X client shows which keys the player holds (its own grab of a held key fails).
 #include "core/VirtualKeys.h"
 #include "platform/linux/X11GlobalKeys.h"
-#include "support/PlayerFixture.h"
+#include "support/PlaybackFixture.h"
 #include "support/ToolRun.h"
 
 #include <QGuiApplication>
@@ -54,7 +54,7 @@ private:
     xcb_key_symbols_t* symbols_ = nullptr;
 };
 
-class GlobalKeysX11 : public PlayerFixture {
+class GlobalKeysX11 : public PlaybackFixture {
 protected:
     GlobalKeysX11() {
         App();
@@ -86,6 +86,17 @@ TEST_F(GlobalKeysX11, PressedKeysBecomeCommands) {
     EXPECT_TRUE(SpinUntil([&] { return p().settings.RepeatMode == 2; }));
     // Ctrl+Alt with the number-pad + and - are held as well (see below), but an X server whose
     // keyboard map gives them its own video-mode action (X.Org's and Xvfb's default) keeps them.
+}
+
+TEST_F(GlobalKeysX11, CtrlAltBPlaysTheNextSong) {
+    p().settings.Fading = false;
+    AddStream(QStringLiteral("a.mp3"), 100000);
+    const QString next = AddStream(QStringLiteral("b.mp3"), 100000);
+    PlayEntry(0);
+    SetKeys(true);
+    Press("ctrl+alt+b");
+    EXPECT_TRUE(SpinUntil([&] { return p().play.SongPath == next; })) << p().play.SongPath.toStdString();
+    EXPECT_EQ(p().playlist.CurrentEntry, 1);
 }
 
 TEST_F(GlobalKeysX11, TheElevenKeysAreHeldAlsoWithCapsLockAndNumLock) {

@@ -3,6 +3,7 @@
 #include "support/ToolRun.h"
 
 #include <QDir>
+#include <QFile>
 #include <csignal>
 
 namespace {
@@ -18,6 +19,20 @@ bool MessagePortAnswers() {
 }
 
 } // namespace
+
+QString PlayerFolder::Path(const QString& name) const {
+    return QDir(dir.path()).filePath(name);
+}
+
+QString PlayerFolder::Read(const QString& name) const {
+    QFile file(Path(name));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool PlayerFolder::Write(const QString& name, const QByteArray& content) const {
+    QFile file(Path(name));
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+}
 
 RunningPlayer::~RunningPlayer() {
     if (process_.state() != QProcess::NotRunning) {

@@ -7,6 +7,18 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+
+// A temporary folder for the player's files and songs.
+class PlayerFolder {
+public:
+    QString Path(const QString& name) const;
+    // The file's text (UTF-8), empty when it cannot be read.
+    QString Read(const QString& name) const;
+    bool Write(const QString& name, const QByteArray& content) const;
+
+    QTemporaryDir dir;
+};
 
 class RunningPlayer {
 public:

@@ -1,5 +1,6 @@
 // The control strip's clicks with their 0.2-second guard, and the indicator labels beside it.
 #include "core/TextTable.h"
+#include "core/VirtualKeys.h"
 #include "support/PlayerFixture.h"
 
 class ControlStripTest : public PlayerFixture {
@@ -86,31 +87,31 @@ TEST_F(ControlStripTest, IndicatorLabels) {
     WindowState& w = p().window;
 
     // Volume label: the left button toggles the volume bar, the right one pops up the volume menu.
-    strip.LabelMouseUp(6, ControlStrip::LeftButton);
+    strip.LabelMouseUp(6, MouseButton::Left);
     EXPECT_TRUE(w.Get(Control::ePic, 2).Visible);
     EXPECT_EQ(p().volume.VolumeBarTicks, 5);
-    strip.LabelMouseUp(6, ControlStrip::LeftButton);
+    strip.LabelMouseUp(6, MouseButton::Left);
     EXPECT_FALSE(w.Get(Control::ePic, 2).Visible);
     EXPECT_EQ(p().volume.VolumeBarTicks, 0);
-    strip.LabelMouseUp(6, ControlStrip::RightButton);
+    strip.LabelMouseUp(6, MouseButton::Right);
 
     // Repeat label: cycles the repeat mode; right button: the Options menu.
     p().settings.RepeatMode = 1;
-    strip.LabelMouseUp(7, ControlStrip::LeftButton);
+    strip.LabelMouseUp(7, MouseButton::Left);
     EXPECT_EQ(p().settings.RepeatMode, 2);
-    strip.LabelMouseUp(7, ControlStrip::LeftButton);
+    strip.LabelMouseUp(7, MouseButton::Left);
     EXPECT_EQ(p().settings.RepeatMode, 0);
-    strip.LabelMouseUp(7, ControlStrip::RightButton);
+    strip.LabelMouseUp(7, MouseButton::Right);
 
     // Directory label (any button) and title label (left) toggle their drop-down and focus it;
     // the title's right button pops up the current-song menu.
-    strip.LabelMouseUp(8, ControlStrip::RightButton);
+    strip.LabelMouseUp(8, MouseButton::Right);
     EXPECT_TRUE(w.Get(Control::eDropDown, 0).Visible);
-    strip.LabelMouseUp(8, ControlStrip::LeftButton);
+    strip.LabelMouseUp(8, MouseButton::Left);
     EXPECT_FALSE(w.Get(Control::eDropDown, 0).Visible);
-    strip.LabelMouseUp(9, ControlStrip::LeftButton);
+    strip.LabelMouseUp(9, MouseButton::Left);
     EXPECT_TRUE(w.Get(Control::eDropDown, 1).Visible);
-    strip.LabelMouseUp(9, ControlStrip::RightButton);
+    strip.LabelMouseUp(9, MouseButton::Right);
     strip.ButtonMouseDown(1);
     EXPECT_FALSE(w.Get(Control::eDropDown, 1).Visible);
 
@@ -122,12 +123,12 @@ TEST_F(ControlStripTest, IndicatorLabels) {
 
 TEST_F(ControlStripTest, WhileBusyOnlyTheDirectoryAndTitleLabelsReact) {
     p().SetBusy(true);
-    p().controlStrip.LabelMouseUp(6, ControlStrip::LeftButton);
-    p().controlStrip.LabelMouseUp(7, ControlStrip::LeftButton);
+    p().controlStrip.LabelMouseUp(6, MouseButton::Left);
+    p().controlStrip.LabelMouseUp(7, MouseButton::Left);
     EXPECT_FALSE(p().window.Get(Control::ePic, 2).Visible);
     EXPECT_EQ(p().settings.RepeatMode, 1);
-    p().controlStrip.LabelMouseUp(8, ControlStrip::LeftButton);
-    p().controlStrip.LabelMouseUp(9, ControlStrip::LeftButton);
+    p().controlStrip.LabelMouseUp(8, MouseButton::Left);
+    p().controlStrip.LabelMouseUp(9, MouseButton::Left);
     EXPECT_TRUE(p().window.Get(Control::eDropDown, 0).Visible);
     EXPECT_TRUE(p().window.Get(Control::eDropDown, 1).Visible);
 }
