@@ -4,7 +4,7 @@
 // may go away.
 #pragma once
 
-#include "SpectrumTap.h"
+#include "FftUnit.h"
 #include "Voice.h"
 
 #include <array>
@@ -39,7 +39,7 @@ public:
     std::int64_t latencyFrames() const { return latency_.load(std::memory_order_relaxed); }
     HeardPosition heard(const Voice& voice) const { return voice.heard(mixedFrames(), latencyFrames()); }
 
-    SpectrumTap spectrum;
+    FftUnit spectrum;
 
 private:
     int mixRate_;

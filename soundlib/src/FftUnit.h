@@ -10,15 +10,15 @@ struct kiss_fftr_state;
 
 namespace velloria::sound {
 
-class SpectrumTap {
+class FftUnit {
 public:
     static constexpr int Size = 1024;
     static constexpr int Bands = Size / 2;
 
-    SpectrumTap();
-    ~SpectrumTap();
-    SpectrumTap(const SpectrumTap&) = delete;
-    SpectrumTap& operator=(const SpectrumTap&) = delete;
+    FftUnit();
+    ~FftUnit();
+    FftUnit(const FftUnit&) = delete;
+    FftUnit& operator=(const FftUnit&) = delete;
 
     void setActive(bool active);
     bool active() const { return active_.load(std::memory_order_relaxed); }

@@ -1,4 +1,4 @@
-#include "SpectrumTap.h"
+#include "FftUnit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,16 +8,16 @@
 
 namespace velloria::sound {
 
-SpectrumTap::SpectrumTap() : fft_(kiss_fftr_alloc(Size, 0, nullptr, nullptr)) {
+FftUnit::FftUnit() : fft_(kiss_fftr_alloc(Size, 0, nullptr, nullptr)) {
     for (int i = 0; i < Size; ++i)
         window_[i] = 0.5f - 0.5f * std::cos(2 * std::numbers::pi_v<float> * i / (Size - 1)); // Hann
 }
 
-SpectrumTap::~SpectrumTap() {
+FftUnit::~FftUnit() {
     kiss_fftr_free(fft_);
 }
 
-void SpectrumTap::setActive(bool active) {
+void FftUnit::setActive(bool active) {
     if (!active) {
         for (auto& sample : history_)
             sample.store(0, std::memory_order_relaxed);
@@ -25,7 +25,7 @@ void SpectrumTap::setActive(bool active) {
     active_.store(active, std::memory_order_relaxed);
 }
 
-void SpectrumTap::feed(const float* stereo, int frames) {
+void FftUnit::feed(const float* stereo, int frames) {
     if (!active()) return;
     unsigned at = written_.load(std::memory_order_relaxed);
     for (int i = 0; i < frames; ++i, ++at)
@@ -33,7 +33,7 @@ void SpectrumTap::feed(const float* stereo, int frames) {
     written_.store(at, std::memory_order_release);
 }
 
-const float* SpectrumTap::compute() {
+const float* FftUnit::compute() {
     if (!active()) {
         bands_.fill(0);
         return bands_.data();
