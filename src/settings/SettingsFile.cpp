@@ -108,15 +108,7 @@ void SettingsFile::ApplyStartupLine(const SettingsLine& l) {
 bool SettingsFile::SaveSettings(bool saveAll, const QString& presetId, const QString& caption,
                                 const QString& groupMask, bool xSpectrum) {
     Settings& s = p_.settings;
-    if (p_.view.MainWindowShow() == WindowShow::Normal) {
-        // The rectangle of the normal window, in whole twips.
-        const QRect outer = p_.view.OuterRectPixels();
-        const double tx = p_.view.TwipsPerPixelX(), ty = p_.view.TwipsPerPixelY();
-        s.WindowLeft = qRound(outer.left() * tx);
-        s.WindowTop = qRound(outer.top() * ty);
-        s.WindowWidth = qRound(outer.width() * tx);
-        s.WindowHeight = qRound(outer.height() * ty);
-    }
+    if (p_.view.MainWindowShow() == WindowShow::Normal) p_.layout.StoreWindowRectangle();
     TextFileWriter out;
     WriteSettingsText(out, s, SettingsWrite{saveAll, caption, groupMask, xSpectrum});
     return out.Save(p_.switches.BasePath + presetId);

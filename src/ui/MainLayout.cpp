@@ -72,14 +72,7 @@ void MainLayout::Form_Resize() {
         }
         return;
     }
-    if (shown == WindowShow::Normal && st.WindowHeight > 0) {
-        const QRect outer = p_.view.OuterRectPixels();
-        const double tx = p_.view.TwipsPerPixelX(), ty = p_.view.TwipsPerPixelY();
-        st.WindowLeft = qRound(outer.left() * tx);
-        st.WindowTop = qRound(outer.top() * ty);
-        st.WindowWidth = qRound(outer.width() * tx);
-        st.WindowHeight = qRound(outer.height() * ty);
-    }
+    if (shown == WindowShow::Normal && st.WindowHeight > 0) StoreWindowRectangle();
     if (!p_.SpectrumRunning && st.ShowSpectrum) {
         p_.SpectrumRunning = true;
         p_.StartSpectrum();
@@ -144,4 +137,14 @@ void MainLayout::Form_Resize() {
     drop1.setHeight(dropHeight);
     drop1.moveTop(std::max(P - dropHeight, 0));
     w.SetPlace(Control::eDropDown, 1, drop1);
+}
+
+void MainLayout::StoreWindowRectangle() {
+    Settings& st = p_.settings;
+    const QRect outer = p_.view.OuterRectPixels();
+    const double tx = p_.view.TwipsPerPixelX(), ty = p_.view.TwipsPerPixelY();
+    st.WindowLeft = qRound(outer.left() * tx);
+    st.WindowTop = qRound(outer.top() * ty);
+    st.WindowWidth = qRound(outer.width() * tx);
+    st.WindowHeight = qRound(outer.height() * ty);
 }

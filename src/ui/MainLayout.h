@@ -12,6 +12,8 @@ public:
     void SetDesignPlaces();
     // The layout rule, run on every resize and after changes of the panel height or of GetMP3Format.
     void Form_Resize();
+    // Stores the window's outer rectangle in the settings (WindowLeft..WindowHeight, whole twips).
+    void StoreWindowRectangle();
 
     static constexpr int ClientWidth = 374; // designed inner size, pixels (5610 x 5910 twips)
     static constexpr int ClientHeight = 394;

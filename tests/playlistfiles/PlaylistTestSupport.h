@@ -42,16 +42,6 @@ inline const QString Mark = QString(QChar(0xBB)); // the header mark "»"
 
 class PlaylistFixture : public PlayerFixture {
 protected:
-    // A fresh player (no start-up run) whose BasePath names the test folder.
-    Player& FreshPlayer() {
-        player.reset();
-        clock = FakeClock();
-        view = FakeView();
-        player = std::make_unique<Player>(clock, view);
-        player->sound.UseLibrary(&sound);
-        player->switches.BasePath = AppPath(QStringLiteral("velloria."));
-        return *player;
-    }
     bool Load(const QString& path, bool append = false) {
         return p().playlistFile.LoadPlaylist(path, false, append);
     }

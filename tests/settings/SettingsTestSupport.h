@@ -72,14 +72,4 @@ inline QStringList ReadCrLfLines(const QString& path) {
 class SettingsFixture : public PlayerFixture {
 protected:
     QString IniPath() const { return AppPath(QStringLiteral("velloria.ini")); }
-    // A fresh player whose BasePath names the test folder, without running the start-up.
-    Player& FreshPlayer() {
-        player.reset();
-        clock = FakeClock();
-        view = FakeView();
-        player = std::make_unique<Player>(clock, view);
-        player->sound.UseLibrary(&sound);
-        player->switches.BasePath = AppPath(QStringLiteral("velloria."));
-        return *player;
-    }
 };

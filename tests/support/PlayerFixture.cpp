@@ -14,6 +14,16 @@ bool PlayerFixture::Start(const QStringList& arguments) {
     return player->startupSequence.Load(process);
 }
 
+Player& PlayerFixture::FreshPlayer() {
+    player.reset();
+    clock = FakeClock();
+    view = FakeView();
+    player = std::make_unique<Player>(clock, view);
+    player->sound.UseLibrary(&sound);
+    player->switches.BasePath = AppPath(QStringLiteral("velloria."));
+    return *player;
+}
+
 QString PlayerFixture::WriteFile(const QString& name, const QByteArray& content) const {
     const QString path = dir.filePath(name);
     QFile file(path);

@@ -6,8 +6,8 @@
 
 #include "core/Player.h"
 #include "support/FakeClock.h"
-#include "support/QtPrinters.h"
 #include "support/FakeView.h"
+#include "support/QtPrinters.h"
 #include "support/RecordingSoundLibrary.h"
 
 #include <QTemporaryDir>
@@ -24,6 +24,9 @@ protected:
     QString AppPath(const QString& name) const { return dir.filePath(name); }
     // Writes a text file (UTF-8, as given) into the application folder and returns its path.
     QString WriteFile(const QString& name, const QByteArray& content) const;
+    // Replaces the player by a fresh one (fresh clock and windows, no start-up run) whose BasePath
+    // names the test folder.
+    Player& FreshPlayer();
     // Appends an entry to the playlist.
     void AddEntry(int kind, const QString& path, const QString& text);
 
