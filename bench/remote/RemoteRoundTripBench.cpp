@@ -35,7 +35,6 @@ public:
     void UnloadMainWindow() override {}
     void ShowSplash(bool) override {}
     void SetSplashStatus(const QString&) override {}
-    void SetSplashCaption(const QString&) override {}
     void ShowSplashFailure(const QString&, const QString&) override {}
     void CloseSplash() override {}
     void OpenInfoWindow(bool, QChar) override {}

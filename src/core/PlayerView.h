@@ -41,7 +41,6 @@ public:
     // --- splash and info window ---------------------------------------------------------------------
     virtual void ShowSplash(bool topmost) = 0;
     virtual void SetSplashStatus(const QString& text) = 0;
-    virtual void SetSplashCaption(const QString& text) = 0;
     // The failure state: status text, "&Retry" and "&Close" shown, no longer topmost.
     virtual void ShowSplashFailure(const QString& caption, const QString& status) = 0;
     virtual void CloseSplash() = 0;

@@ -412,10 +412,6 @@ void frmPlayer::SetSplashStatus(const QString& text) {
     splash_.SetStatus(text);
 }
 
-void frmPlayer::SetSplashCaption(const QString& text) {
-    splash_.setWindowTitle(text);
-}
-
 void frmPlayer::ShowSplashFailure(const QString& caption, const QString& status) {
     splash_.ShowFailure(caption, status);
 }

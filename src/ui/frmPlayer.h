@@ -45,7 +45,6 @@ public:
     void UnloadMainWindow() override;
     void ShowSplash(bool topmost) override;
     void SetSplashStatus(const QString& text) override;
-    void SetSplashCaption(const QString& text) override;
     void ShowSplashFailure(const QString& caption, const QString& status) override;
     void CloseSplash() override;
     void OpenInfoWindow(bool promo, QChar place) override;

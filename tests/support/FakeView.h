@@ -50,7 +50,6 @@ public:
     void UnloadMainWindow() override { Unloaded = true; }
     void ShowSplash(bool topmost) override;
     void SetSplashStatus(const QString& text) override { SplashStatus << text; }
-    void SetSplashCaption(const QString& text) override { SplashCaption = text; }
     void ShowSplashFailure(const QString& caption, const QString& status) override;
     void CloseSplash() override { SplashVisible = false; }
     void OpenInfoWindow(bool promo, QChar place) override;
