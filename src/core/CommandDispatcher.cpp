@@ -1,5 +1,6 @@
 #include "core/CommandDispatcher.h"
 
+#include "core/CommandTable.h"
 #include "core/Player.h"
 #include "settings/SettingMarks.h"
 
@@ -13,80 +14,89 @@ void CommandDispatcher::DoCommand(int command, int /*flags*/) {
 }
 
 void CommandDispatcher::SetVolumeCommand(int level) {
-    if (PassesGuards(230)) Volume(std::clamp(level, 0, 255));
+    if (PassesGuards(Command::VolumeLevel0)) Volume(std::clamp(level, 0, 255));
 }
 
 void CommandDispatcher::Act(int c, int remaining) {
+    namespace C = Command;
     Settings& st = p_.settings;
-    if (c >= 200 && c <= 205) {
-        p_.controlStrip.Click(c - 200);
-    } else if (c == 220 || c == 221) {
-        p_.songControl.SeekStep(c == 220 ? -1 : 1);
-    } else if (c == 222) {
+    const auto in = [c](int from, int to) { return c >= from && c <= to; };
+    if (in(C::Previous, C::EndSong)) {
+        p_.controlStrip.Click(c - C::Previous);
+    } else if (in(C::SeekBack, C::SeekForward)) {
+        p_.songControl.SeekStep(c == C::SeekBack ? -1 : 1);
+    } else if (c == C::VolumeUp) {
         Volume(std::min(st.Volume + 10, 255));
-    } else if (c == 223) {
+    } else if (c == C::VolumeDown) {
         Volume(std::max(st.Volume - 10, 0));
-    } else if (c >= 230 && c <= 240) {
-        Volume(static_cast<int>(std::nearbyint((c - 230) * 25.5)));
-    } else if (c == 300 || c == 305) {
-        SelectStep(c == 300 ? -1 : 1);
-    } else if (c == 301) {
+    } else if (in(C::VolumeLevel0, C::VolumeLevel100)) {
+        Volume(static_cast<int>(std::nearbyint((c - C::VolumeLevel0) * 25.5)));
+    } else if (c == C::SelectPrevious || c == C::SelectNext) {
+        SelectStep(c == C::SelectPrevious ? -1 : 1);
+    } else if (c == C::PlaySelected) {
         if (p_.playlist.EntryCount() > 0) p_.songOrder.PlaylistDoubleClick();
-    } else if (c >= 302 && c <= 304) {
+    } else if (in(C::PlayItemSkip, C::PlayItemNext)) {
         // As the Playlist menu's "Play item (skip)", "Play item (end song)" and "Play next".
         if (p_.playlist.EntryCount() > 0)
-            p_.songOrder.PlayChosenEntry(static_cast<ChosenPlay>(c - 302), false);
-    } else if (c == 306) {
+            p_.songOrder.PlayChosenEntry(static_cast<ChosenPlay>(c - C::PlayItemSkip), false);
+    } else if (c == C::FindCurrent) {
         if (p_.playlist.EntryCount() > 0) p_.playlistMenu.FindCurrent();
-    } else if (c == 307) {
+    } else if (c == C::SelectRandom) {
         if (p_.playlist.EntryCount() > 0) p_.playlist.SelectEntry(p_.songOrder.RandomEntry(), false);
-    } else if (c == 318 || c == 319) {
-        MoveSelection(c == 318 ? 10 : -10);
-    } else if (c == 320) {
+    } else if (c == C::SelectTenDown || c == C::SelectTenUp) {
+        MoveSelection(c == C::SelectTenDown ? 10 : -10);
+    } else if (c == C::AutoRefreshNow) {
         p_.autoRefresher.xAutoRefreshNow();
-    } else if (c == 330 || c == 331) {
-        p_.playlistRemoval.RemoveSelected(c == 330);
-    } else if (c >= 390 && c <= 392) {
-        SetFileInfos(c == 390 ? !st.GetFileInfos : c == 391);
-    } else if (c == 400) {
+    } else if (c == C::RemoveSongs || c == C::RemoveSelected) {
+        p_.playlistRemoval.RemoveSelected(c == C::RemoveSongs);
+    } else if (in(C::FileInfosToggle, C::FileInfosOff)) {
+        SetFileInfos(Switched(c - C::FileInfosToggle, st.GetFileInfos));
+    } else if (c == C::RepeatNext) {
         SetRepeatMode((st.RepeatMode + 1) % 3);
-    } else if (c >= 401 && c <= 403) {
-        SetRepeatMode(c - 401);
-    } else if (c >= 410 && c <= 412) {
-        SetFading(c == 410 ? !st.Fading : c == 411);
-    } else if (c >= 420 && c <= 422) {
-        if (c == 420 || (c == 421) != st.ShowSpectrum) p_.SetShowSpectrum(!st.ShowSpectrum);
-    } else if (c >= 430 && c <= 432) {
-        SetRemoveMissingSongs(c == 430 ? !st.RemoveMissingSongs : c == 431);
-    } else if (c >= 440 && c <= 442) {
-        SetRemovePlayedSongs(c == 440 ? !st.RemovePlayedSongs : c == 441);
-    } else if (c == 450) {
+    } else if (in(C::RepeatSingle, C::RepeatRandom)) {
+        SetRepeatMode(c - C::RepeatSingle);
+    } else if (in(C::FadingToggle, C::FadingOff)) {
+        SetFading(Switched(c - C::FadingToggle, st.Fading));
+    } else if (in(C::SpectrumToggle, C::SpectrumOff)) {
+        if (Switched(c - C::SpectrumToggle, st.ShowSpectrum) != st.ShowSpectrum)
+            p_.SetShowSpectrum(!st.ShowSpectrum);
+    } else if (in(C::RemoveMissingToggle, C::RemoveMissingOff)) {
+        SetRemoveMissingSongs(Switched(c - C::RemoveMissingToggle, st.RemoveMissingSongs));
+    } else if (in(C::RemovePlayedToggle, C::RemovePlayedOff)) {
+        SetRemovePlayedSongs(Switched(c - C::RemovePlayedToggle, st.RemovePlayedSongs));
+    } else if (c == C::EndSongModeNext) {
         SetEndSongMode((st.EndSongMode + 1) % 4);
-    } else if (c >= 460 && c <= 463) {
-        SetEndSongMode(c - 460);
-    } else if (c >= 470 && c <= 472) {
-        SetEndSongMode(st.EndSongMode == c - 469 ? 0 : c - 469);
-    } else if (c == 510) {
+    } else if (in(C::EndSongModeNormal, C::EndSongModeStopAfterSong)) {
+        SetEndSongMode(c - C::EndSongModeNormal);
+    } else if (in(C::CrossfadeToggle, C::StopAfterSongToggle)) {
+        const int mode = c - C::CrossfadeToggle + 1;
+        SetEndSongMode(st.EndSongMode == mode ? 0 : mode);
+    } else if (c == C::TimerOff) {
         TimerOffCommand();
-    } else if (c == 512) {
+    } else if (c == C::TimerLonger) {
         SetTimerMinutes(std::min(remaining + 30, 1410));
-    } else if (c == 513) {
+    } else if (c == C::TimerShorter) {
         if (remaining - 30 < 1)
             TimerOffCommand();
         else
             SetTimerMinutes(remaining - 30);
-    } else if (c >= 515 && c <= 518) {
-        SetTimerMinutes(30 * c - 15390);
-    } else if (c >= 520 && c <= 522) {
-        p_.timer.TimerShutdown = c == 520 ? !p_.timer.TimerShutdown : c == 521;
-    } else if (c == 590) {
+    } else if (in(C::TimerIn60, C::TimerIn150)) {
+        SetTimerMinutes(60 + 30 * (c - C::TimerIn60));
+    } else if (in(C::TimerShutdownToggle, C::TimerShutdownOff)) {
+        p_.timer.TimerShutdown = Switched(c - C::TimerShutdownToggle, p_.timer.TimerShutdown);
+    } else if (c == C::ShutdownCountdown) {
         p_.timer.ShutdownCountdown = -1;
         p_.view.ShowShutdownCountdown();
-    } else if (c == 600) {
+    } else if (c == C::BringForward) {
         BringForward();
-    } else if (c == 601) {
+    } else if (c == C::SendAway) {
         SendAway();
     }
+}
+
+// The toggle / on / off triples: `step` 0 flips `now`, 1 switches on, 2 switches off.
+bool CommandDispatcher::Switched(int step, bool now) {
+    return step == 0 ? !now : step == 1;
 }
 
 void CommandDispatcher::Volume(int level) {

@@ -35,6 +35,7 @@ public:
 
 private:
     void Act(int command, int remaining);
+    static bool Switched(int step, bool now);
     void Volume(int level);
     void SelectStep(int direction);
     void MoveSelection(int rows);

@@ -1,21 +1,22 @@
 #include "core/HotKeys.h"
 
+#include "core/CommandTable.h"
 #include "core/Player.h"
 #include "core/TextTable.h"
 #include "core/WindowMessages.h"
 
 const std::array<HotKeys::Key, 11> HotKeys::Keys = {{
-    {'Z', 90, 200, KioskRule::DoubleClickSkip},
-    {'X', 88, 201, KioskRule::DoubleClickSkip},
-    {'C', 67, 202, KioskRule::Never},
-    {'V', 86, 203, KioskRule::Never},
-    {'B', 66, 204, KioskRule::DoubleClickSkip},
-    {'E', 69, 205, KioskRule::DoubleClickNot2},
-    {'A', 65, 402, KioskRule::Never},
-    {'S', 83, 401, KioskRule::Never},
-    {'D', 68, 403, KioskRule::Never},
-    {'+', 107, 222, KioskRule::AllowVolume},
-    {'-', 109, 223, KioskRule::AllowVolume},
+    {'Z', 90, Command::Previous, KioskRule::DoubleClickSkip},
+    {'X', 88, Command::Play, KioskRule::DoubleClickSkip},
+    {'C', 67, Command::Pause, KioskRule::Never},
+    {'V', 86, Command::Stop, KioskRule::Never},
+    {'B', 66, Command::Next, KioskRule::DoubleClickSkip},
+    {'E', 69, Command::EndSong, KioskRule::DoubleClickNot2},
+    {'A', 65, Command::RepeatAll, KioskRule::Never},
+    {'S', 83, Command::RepeatSingle, KioskRule::Never},
+    {'D', 68, Command::RepeatRandom, KioskRule::Never},
+    {'+', 107, Command::VolumeUp, KioskRule::AllowVolume},
+    {'-', 109, Command::VolumeDown, KioskRule::AllowVolume},
 }};
 
 void HotKeys::SetGlobalKeys() {

@@ -1,5 +1,6 @@
 #include "core/MediaControl.h"
 
+#include "core/CommandTable.h"
 #include "core/Player.h"
 
 #include <QUrl>
@@ -38,31 +39,31 @@ qint64 MediaControl::PositionUs() const {
 }
 
 void MediaControl::Play() {
-    if (!Sounding()) p_.commands.DoCommand(201, 0);
+    if (!Sounding()) p_.commands.DoCommand(Command::Play, 0);
 }
 
 void MediaControl::Pause() {
-    if (Sounding()) p_.commands.DoCommand(202, 0);
+    if (Sounding()) p_.commands.DoCommand(Command::Pause, 0);
 }
 
 void MediaControl::PlayPause() {
-    p_.commands.DoCommand(Sounding() ? 202 : 201, 0);
+    p_.commands.DoCommand(Sounding() ? Command::Pause : Command::Play, 0);
 }
 
 void MediaControl::Stop() {
-    if (p_.play.Playing) p_.commands.DoCommand(203, 0);
+    if (p_.play.Playing) p_.commands.DoCommand(Command::Stop, 0);
 }
 
 void MediaControl::Next() {
-    p_.commands.DoCommand(204, 0);
+    p_.commands.DoCommand(Command::Next, 0);
 }
 
 void MediaControl::Previous() {
-    p_.commands.DoCommand(200, 0);
+    p_.commands.DoCommand(Command::Previous, 0);
 }
 
 void MediaControl::Raise() {
-    p_.commands.DoCommand(600, 0);
+    p_.commands.DoCommand(Command::BringForward, 0);
 }
 
 void MediaControl::Quit() {

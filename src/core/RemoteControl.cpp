@@ -1,5 +1,6 @@
 #include "core/RemoteControl.h"
 
+#include "core/CommandTable.h"
 #include "core/Player.h"
 #include "core/WindowMessages.h"
 

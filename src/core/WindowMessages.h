@@ -9,7 +9,3 @@ constexpr quint32 Command = 273;       // a command number in the first paramete
 constexpr quint32 HotKey = 786;        // a global key's id in the first parameter
 constexpr quint32 User = 1024;         // a command number in the first parameter
 } // namespace WindowMessage
-
-// Whether `command` is one of the numbers the message port hands on to the command dispatcher.
-// Every other number is ignored.
-bool IsRemoteCommand(qint64 command);

@@ -1,5 +1,6 @@
 #include "platform/linux/RemoteClient.h"
 
+#include "core/CommandTable.h"
 #include "core/TextTable.h"
 #include "core/WindowMessages.h"
 #include "platform/linux/DBusNames.h"

@@ -1,0 +1,53 @@
+// The README lists every command that other programs may send; the list must say what the player
+// really accepts, so it is checked against the command table row by row.
+#include "core/CommandTable.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList ReadmeCommandRows() {
+    QFile readme(QStringLiteral(VELLORIA_SOURCE_DIR "/README.md"));
+    EXPECT_TRUE(readme.open(QIODevice::ReadOnly));
+    static const QRegularExpression row(QStringLiteral(R"(^\s*\| (\d+(?:\.\.\d+)?) \| (.+) \|\s*$)"));
+    QStringList rows;
+    for (const QString& line : QString::fromUtf8(readme.readAll()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch m = row.match(line);
+        if (m.hasMatch()) rows << m.captured(1) + QStringLiteral(" ") + m.captured(2);
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(RemoteCommandList, ReadmeListsExactlyTheRemoteCommands) {
+    QStringList expected;
+    for (const CommandRow& r : CommandTable()) {
+        if (!r.remote) continue;
+        const QString number =
+            r.from == r.to ? QString::number(r.from) : QStringLiteral("%1..%2").arg(r.from).arg(r.to);
+        expected << number + QStringLiteral(" ") + QString::fromUtf8(r.name);
+    }
+    EXPECT_EQ(ReadmeCommandRows(), expected) << "README rows should read:\n"
+                                             << expected.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST(RemoteCommandList, OnlyTableNumbersReachTheDispatcher) {
+    int accepted = 0;
+    for (int n = -1; n <= 1100; ++n)
+        if (IsRemoteCommand(n)) {
+            ++accepted;
+            ASSERT_NE(FindCommand(n), nullptr) << n;
+        }
+    int listed = 0;
+    for (const CommandRow& r : CommandTable())
+        listed += r.remote ? r.to - r.from + 1 : 0;
+    EXPECT_EQ(accepted, listed);
+    EXPECT_FALSE(IsRemoteCommand(0));
+    EXPECT_FALSE(IsRemoteCommand(511));
+    EXPECT_FALSE(IsRemoteCommand(0x1'0000'00CCLL)); // 204 in the low 32 bits is not 204
+}
