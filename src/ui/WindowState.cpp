@@ -1,5 +1,7 @@
 #include "ui/WindowState.h"
 
+#include "ui/MenuTable.h"
+
 namespace {
 const ControlState DefaultControl{};
 const MenuItemState DefaultMenuItem{};
@@ -27,7 +29,13 @@ VELLORIA_CONTROL_SETTER(SetPicture, Picture, int)
 VELLORIA_CONTROL_SETTER(SetValue, Value, int)
 #undef VELLORIA_CONTROL_SETTER
 
+MenuItemState& WindowState::EditMenu(const QString& menu, int index) {
+    Q_ASSERT_X(FindMenu(menu), "WindowState", qPrintable(QStringLiteral("unknown menu ") + menu));
+    return menus_[{menu, index}];
+}
+
 const MenuItemState& WindowState::Menu(const QString& menu, int index) const {
+    Q_ASSERT_X(FindMenu(menu), "WindowState", qPrintable(QStringLiteral("unknown menu ") + menu));
     auto it = menus_.find({menu, index});
     return it == menus_.end() ? DefaultMenuItem : it->second;
 }

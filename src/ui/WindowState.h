@@ -100,7 +100,8 @@ signals:
 
 private:
     ControlState& Edit(Control c, int index) { return controls_[{c, index}]; }
-    MenuItemState& EditMenu(const QString& menu, int index) { return menus_[{menu, index}]; }
+    // Menus are named by the menu table; a name it does not hold is a fault of the caller.
+    MenuItemState& EditMenu(const QString& menu, int index);
     std::map<ControlKey, ControlState> controls_;
     std::map<MenuKey, MenuItemState> menus_;
 };

@@ -124,3 +124,15 @@ TEST_F(MenuDesignTest, TheWindowStartsWithTheDesignedMenus) {
         EXPECT_FALSE(item(items, index).Visible) << items << "(" << index << ")";
     EXPECT_TRUE(item("mPMenu", 21).Visible);
 }
+
+// A menu name the table does not hold is a caller's typo: it must stop the run instead of
+// quietly creating an item that no window ever shows.
+TEST(MenuNamesDeathTest, UnknownMenuNameFails) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    WindowState w;
+    EXPECT_DEATH(w.SetMenuChecked(QStringLiteral("mOMenuu"), 0, true), "unknown menu mOMenuu");
+    EXPECT_DEATH(w.Menu(QStringLiteral("mX"), 3), "unknown menu mX");
+    w.SetMenuChecked(QStringLiteral("mOMenu"), 0, true); // names and item arrays both count
+    w.SetMenuChecked(QStringLiteral("mO"), 0, true);
+    EXPECT_TRUE(w.Menu(QStringLiteral("mOMenu"), 0).Checked);
+}
