@@ -5,6 +5,7 @@
 #include "settings/SettingMarks.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLine.h"
+#include "settings/SettingsTable.h"
 
 void SettingsFile::LoadSettings(const QString& extension) {
     TextFileReader file(p_.switches.BasePath + extension);
@@ -16,80 +17,59 @@ void SettingsFile::LoadSettings(const QString& extension) {
     if (trayChanged) p_.tray.ShowTray();
 }
 
-// A preset never carries what belongs to one machine: AUTOPLAY, FAILSAVE, GLOBALPLAYKEYS,
-// MOUSEGESTURES, OUTPUTMODE, SOUNDCARD, the window rectangle and NAME fall through unused.
+// A preset never carries what belongs to one machine (group 1: AUTOPLAY, FAILSAVE, GLOBALPLAYKEYS,
+// MOUSEGESTURES, OUTPUTMODE, SOUNDCARD, the window rectangle) nor its own NAME. A value changes the
+// running player through the same setters as the commands and menus.
 void SettingsFile::ApplyPresetLine(const SettingsLine& l, bool& trayChanged) {
+    const SettingRow* row = FindSetting(l.key);
+    if (!row || row->group <= 2) return;
+    const std::optional<SettingValue> read = ReadSettingValue(*row, l);
+    if (!read) return;
     Settings& s = p_.settings;
-    if (l.Is("ALWAYSSHOWTITLE")) {
-        s.AlwaysShowTitle = l.IsOne();
-    } else if (l.Is("IGNOREUNDERSCORED")) {
-        s.IgnoreUnderscored = l.IsOne();
-    } else if (l.Is("SHOWELAPSEDTIME")) {
-        s.ShowElapsedTime = l.IsOne();
-    } else if (l.Is("CHECKACCURATESTREAMS")) {
-        s.CheckAccurateStreams = l.IsOne() ? 1 : 0;
-    } else if (l.Is("DELETEFILES")) {
-        s.DeleteFiles = l.IsOne();
-        SettingMarks::ShowDeleteItems(p_);
-    } else if (l.Is("DISABLEDFILES")) {
+    const bool changed = *read != CurrentSettingValue(*row, s);
+    const auto on = [&] { return std::get<bool>(*read); };
+    const auto number = [&] { return std::get<int>(*read); };
+    if (row->Is("DisabledFiles")) {
         // Other file types admitted or refused: the autorefresh trees are scanned again at once.
-        const QString value = NormalisedDisabledFiles(l.text);
-        if (value != s.DisabledFiles) {
-            s.DisabledFiles = value;
+        if (changed) {
+            StoreSettingValue(*row, s, *read);
             p_.autoRefresher.xAutoRefreshNow();
         }
-    } else if (l.Is("ENDSONGMODE")) {
-        if (l.InRange(0, 3)) {
-            s.EndSongMode = *l.value;
-            SettingMarks::ShowEndSongMode(p_);
-        }
-    } else if (l.Is("FADING")) {
-        s.Fading = l.IsOne();
-        SettingMarks::ShowFading(p_);
-    } else if (l.Is("FOLLOWSONG")) {
-        s.FollowSong = l.IsOne();
+    } else if (row->Is("DeleteFiles")) {
+        s.DeleteFiles = on();
+        SettingMarks::ShowDeleteItems(p_);
+    } else if (row->Is("EndSongMode")) {
+        p_.commands.SetEndSongMode(number());
+    } else if (row->Is("Fading")) {
+        p_.commands.SetFading(on());
+    } else if (row->Is("FollowSong")) {
+        s.FollowSong = on();
         SettingMarks::ShowFollowSong(p_);
-    } else if (l.Is("GETMP3FORMAT")) {
-        if (l.IsOne() != s.GetMP3Format) {
-            s.GetMP3Format = l.IsOne();
+    } else if (row->Is("GetMP3Format")) {
+        if (changed) {
+            s.GetMP3Format = on();
             SettingMarks::ShowFormatImage(p_);
             p_.window.SetToolTip(Control::eImage, 0, Text(92));
             p_.layout.Form_Resize();
             p_.songInfo.ReadLate();
         }
-    } else if (l.Is("GETFILEINFOS")) {
-        s.GetFileInfos = l.IsOne();
-        if (s.GetFileInfos) p_.songInfo.ReadLate();
-        p_.window.SetPanelHeight(s.GetFileInfos ? 92 : 54);
-        SettingMarks::ShowFileInfosMark(p_);
-        p_.layout.Form_Resize();
-    } else if (l.Is("MINIMIZETOTRAY")) {
-        if (l.IsOne() != s.MinimizeToTray) {
-            s.MinimizeToTray = l.IsOne();
+    } else if (row->Is("GetFileInfos")) {
+        p_.commands.SetFileInfos(on());
+    } else if (row->Is("MinimizeToTray") || row->Is("ShowTrayIcon")) {
+        if (changed) {
+            StoreSettingValue(*row, s, *read);
             trayChanged = true;
         }
-    } else if (l.Is("SHOWTRAYICON")) {
-        if (l.IsOne() != s.ShowTrayIcon) {
-            s.ShowTrayIcon = l.IsOne();
-            trayChanged = true;
-        }
-    } else if (l.Is("PLAYLISTDOUBLECLICK")) {
-        if (l.InRange(0, 2)) s.PlaylistDoubleClick = *l.value;
-    } else if (l.Is("REMOVEMISSINGSONGS")) {
-        s.RemoveMissingSongs = l.IsOne();
-        SettingMarks::ShowRemoveMissingSongs(p_);
-    } else if (l.Is("REMOVEPLAYEDSONGS")) {
-        s.RemovePlayedSongs = l.IsOne();
-        SettingMarks::ShowRemovePlayedSongs(p_);
-    } else if (l.Is("REPEATMODE")) {
-        if (l.InRange(0, 2)) {
-            s.RepeatMode = *l.value;
-            p_.songControl.ApplyRepeatMode();
-        }
-    } else if (l.Is("SHOWSPECTRUM")) {
+    } else if (row->Is("RemoveMissingSongs")) {
+        p_.commands.SetRemoveMissingSongs(on());
+    } else if (row->Is("RemovePlayedSongs")) {
+        p_.commands.SetRemovePlayedSongs(on());
+    } else if (row->Is("RepeatMode")) {
+        p_.commands.SetRepeatMode(number());
+    } else if (row->Is("ShowSpectrum")) {
         // "/NOSPECTRUM" and kiosk mode keep the analyzer off whatever a preset says.
-        if (l.IsOne() != s.ShowSpectrum && !SettingMarks::SpectrumForbidden(p_)) {
-            s.ShowSpectrum = l.IsOne();
+        if (changed && !SettingMarks::SpectrumForbidden(p_)) {
+            s.ShowSpectrum = on();
             SettingMarks::ShowSpectrumMark(p_, s.ShowSpectrum);
             const WindowShow shown = p_.view.MainWindowShow();
             if (s.ShowSpectrum && !p_.SpectrumRunning && !p_.startup.InTray &&
@@ -101,13 +81,9 @@ void SettingsFile::ApplyPresetLine(const SettingsLine& l, bool& trayChanged) {
                 p_.SpectrumRunning = false;
             }
         }
-    } else if (int* skip = SkipLimitOf(s, l)) {
-        if (l.InRange(-999, 998)) *skip = *l.value;
-    } else if (l.Is("TRAYLEFTCLICK")) {
-        if (l.InRange(0, 6)) s.TrayLeftClick = *l.value;
-    } else if (l.Is("TRAYRIGHTCLICK")) {
-        if (l.InRange(0, 2)) s.TrayRightClick = *l.value;
-    } else if (l.Is("VOLUME")) {
-        if (l.InRange(0, 255)) p_.volume.SetVolume(*l.value, true);
+    } else if (row->Is("Volume")) {
+        p_.volume.SetVolume(number(), true);
+    } else {
+        StoreSettingValue(*row, s, *read);
     }
 }

@@ -8,7 +8,7 @@
 struct Settings {
     bool AlwaysShowTitle = false;
     bool AutoPlay = true;
-    int CheckAccurateStreams = 1; // 1 or 0
+    bool CheckAccurateStreams = true;
     bool DeleteFiles = false;
     QString DisabledFiles = QStringLiteral("0000011"); // WAV, MP2/MP3, OGG, WMA, tracker, MIDI, CD audio
     int EndSongMode = 1; // 0 none, 1 crossfading, 2 MiniDisk record mode, 3 stop after each song

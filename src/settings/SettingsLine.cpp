@@ -19,10 +19,3 @@ QString NormalisedDisabledFiles(const QString& text) {
     const QString value = (text + QStringLiteral("0000000")).left(7);
     return value == QLatin1String("1111111") ? QStringLiteral("1011111") : value;
 }
-
-int* SkipLimitOf(Settings& settings, const SettingsLine& line) {
-    if (line.Is("SKIPSTREAMS")) return &settings.SkipStreams();
-    if (line.Is("SKIPTRACKERS")) return &settings.SkipTrackers();
-    if (line.Is("SKIPCDAUDIO")) return &settings.SkipCDAudio();
-    return nullptr;
-}

@@ -22,6 +22,3 @@ SettingsLine ParseSettingsLine(const QString& line);
 // A DisabledFiles value as it is stored: seven characters, missing ones "0"; everything refused
 // ("1111111") never stands and becomes "1011111" (MP2/MP3 admitted).
 QString NormalisedDisabledFiles(const QString& text);
-
-// The skip limit a SKIPSTREAMS, SKIPTRACKERS or SKIPCDAUDIO line names; null for other keys.
-int* SkipLimitOf(Settings& settings, const SettingsLine& line);
