@@ -1,4 +1,4 @@
-#include "core/EventClock.h"
+#include "base/EventClock.h"
 #include "platform/linux/DBusMessageService.h"
 #include "platform/linux/LinuxSessionControl.h"
 #include "platform/linux/MprisService.h"

@@ -1,6 +1,6 @@
 // "Add directory" over a generated tree of 20,000 files in 400 folders, beside `find` over the
 // same tree in the same run. Run with QT_QPA_PLATFORM=offscreen.
-#include "core/EventClock.h"
+#include "base/EventClock.h"
 #include "core/Player.h"
 #include "support/FakeClock.h"
 #include "support/FakeView.h"

@@ -1,7 +1,7 @@
 // Playlist and settings files at full size: a 32768-entry dialect playlist and a 32768-line plain
 // M3U, loaded with and without the missing-song check and saved; the settings file read and written.
 // The stat-only baseline shows what the existence checks cost by themselves.
-#include "core/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "core/Player.h"
 #include "playlist/PlaylistWriter.h"
 #include "support/FakeClock.h"

@@ -4,7 +4,7 @@
 // of their own, as from another program. Run on a private bus:
 //   dbus-run-session -- build/bench/bench/bench_remote
 // With "--serve" it only hosts the player (for timing "velloria --send" with bench/remote/send.sh).
-#include "core/EventClock.h"
+#include "base/EventClock.h"
 #include "core/Player.h"
 #include "platform/linux/DBusMessageService.h"
 #include "platform/linux/DBusNames.h"

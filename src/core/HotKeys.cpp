@@ -2,8 +2,8 @@
 
 #include "core/CommandTable.h"
 #include "core/Player.h"
-#include "core/TextTable.h"
-#include "core/WindowMessages.h"
+#include "base/TextTable.h"
+#include "base/WindowMessages.h"
 
 const std::array<HotKeys::Key, 11> HotKeys::Keys = {{
     {'Z', 90, Command::Previous, KioskRule::DoubleClickSkip},

@@ -2,7 +2,7 @@
 
 #include "core/KeyMap.h"
 #include "core/Player.h"
-#include "core/VirtualKeys.h"
+#include "base/VirtualKeys.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "core/KeyMap.h"
 
-#include "core/VirtualKeys.h"
+#include "base/VirtualKeys.h"
 
 namespace {
 

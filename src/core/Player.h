@@ -2,7 +2,7 @@
 // its operations. frmPlayer owns one Player and mirrors its state; tests build one with fakes.
 #pragma once
 
-#include "core/Clock.h"
+#include "base/Clock.h"
 #include "core/CommandDispatcher.h"
 #include "core/Exit.h"
 #include "core/GestureInput.h"

@@ -2,7 +2,7 @@
 
 #include "core/CommandTable.h"
 #include "core/Player.h"
-#include "core/WindowMessages.h"
+#include "base/WindowMessages.h"
 
 bool RemoteControl::Start() {
     if (started_) return true;

@@ -2,8 +2,8 @@
 
 #include "core/CommandLine.h"
 #include "core/Player.h"
-#include "core/Random.h"
-#include "core/TextTable.h"
+#include "base/Random.h"
+#include "base/TextTable.h"
 #include "velloria/SoundLibrary.h"
 
 #include <QFileInfo>

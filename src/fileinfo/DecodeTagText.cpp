@@ -1,6 +1,6 @@
 #include "fileinfo/DecodeTagText.h"
 
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 
 namespace {
 

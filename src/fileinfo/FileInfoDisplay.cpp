@@ -1,6 +1,6 @@
 #include "fileinfo/FileInfoDisplay.h"
 
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 
 FileInfoDisplay NothingKnown() {
     return FileInfoDisplay{QString(), NothingKnownPicture, Text(92)};

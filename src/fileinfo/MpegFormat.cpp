@@ -1,6 +1,6 @@
 #include "fileinfo/MpegFormat.h"
 
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "fileinfo/FileInfoDisplay.h"
 
 #include <cmath>

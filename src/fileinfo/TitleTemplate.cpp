@@ -1,6 +1,6 @@
 #include "fileinfo/TitleTemplate.h"
 
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 
 #include <vector>
 

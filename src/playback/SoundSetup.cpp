@@ -1,7 +1,7 @@
 #include "playback/SoundSetup.h"
 
 #include "core/Player.h"
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "velloria/SoundLibrary.h"
 
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "playlist/AddFilesFilter.h"
 
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 
 std::vector<PlayerView::FileFilter> AddFilesFilter(const QString& disabledFiles) {
     auto enabled = [&](int position) {

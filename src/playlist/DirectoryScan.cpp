@@ -1,7 +1,7 @@
 #include "playlist/DirectoryScan.h"
 
 #include "core/Player.h"
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "playlist/AllowedItem.h"
 #include "velloria/SoundLibrary.h"
 

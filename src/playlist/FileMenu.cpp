@@ -1,7 +1,7 @@
 #include "playlist/FileMenu.h"
 
 #include "core/Player.h"
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "playlist/AddFilesFilter.h"
 #include "playlist/AllowedItem.h"
 

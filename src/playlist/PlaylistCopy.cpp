@@ -1,7 +1,7 @@
 #include "playlist/PlaylistCopy.h"
 
 #include "core/Player.h"
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 
 namespace {
 

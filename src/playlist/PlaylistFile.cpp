@@ -1,9 +1,9 @@
 #include "playlist/PlaylistFile.h"
 
-#include "core/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "core/Player.h"
-#include "core/TextFileReader.h"
-#include "core/TextTable.h"
+#include "base/TextFileReader.h"
+#include "base/TextTable.h"
 #include "playlist/PlaylistReader.h"
 #include "playlist/PlaylistWriter.h"
 #include "velloria/SoundLibrary.h"

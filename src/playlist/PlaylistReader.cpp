@@ -1,9 +1,9 @@
 #include "playlist/PlaylistReader.h"
 
-#include "core/LenientNumber.h"
+#include "base/LenientNumber.h"
 #include "core/Player.h"
-#include "core/TextFileReader.h"
-#include "core/TextTable.h"
+#include "base/TextFileReader.h"
+#include "base/TextTable.h"
 #include "settings/SettingMarks.h"
 
 #include <algorithm>

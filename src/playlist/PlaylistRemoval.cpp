@@ -1,7 +1,7 @@
 #include "playlist/PlaylistRemoval.h"
 
 #include "core/Player.h"
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "playlist/Trash.h"
 
 #include <QSet>

@@ -1,6 +1,6 @@
 #include "playlist/PlaylistWriter.h"
 
-#include "core/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "core/Player.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "settings/SettingsFile.h"
 
-#include "core/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "core/Player.h"
-#include "core/TextFileReader.h"
+#include "base/TextFileReader.h"
 #include "settings/SettingMarks.h"
 #include "settings/SettingsLine.h"
 #include "settings/SettingsTable.h"

@@ -1,6 +1,6 @@
 #include "settings/SettingsLine.h"
 
-#include "core/LenientNumber.h"
+#include "base/LenientNumber.h"
 
 SettingsLine ParseSettingsLine(const QString& line) {
     SettingsLine parsed;

@@ -1,6 +1,6 @@
 #include "settings/SettingsText.h"
 
-#include "core/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsTable.h"
 

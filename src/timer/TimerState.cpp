@@ -1,6 +1,6 @@
 #include "timer/TimerState.h"
 
-#include "core/Clock.h"
+#include "base/Clock.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "ui/MainLayout.h"
 
 #include "core/Player.h"
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 
 #include <cmath>
 

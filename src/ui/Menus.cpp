@@ -1,7 +1,7 @@
 #include "ui/Menus.h"
 
 #include "core/Player.h"
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "settings/SettingMarks.h"
 #include "ui/MenuTable.h"
 

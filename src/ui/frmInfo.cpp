@@ -1,6 +1,6 @@
 #include "ui/frmInfo.h"
 
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 
 #include <QApplication>
 #include <QCloseEvent>

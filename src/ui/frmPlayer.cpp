@@ -1,7 +1,7 @@
 #include "ui/frmPlayer.h"
 
-#include "core/TextTable.h"
-#include "core/WindowMessages.h"
+#include "base/TextTable.h"
+#include "base/WindowMessages.h"
 #include "platform/FileManager.h"
 #include "ui/frmInfo.h"
 #include "ui/frmPlayerInput.h"

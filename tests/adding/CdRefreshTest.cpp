@@ -1,7 +1,7 @@
 // CD drives as folders of their tracks and the CD refresh: the drive's old entries go, its tracks
 // come anew at the end. Once with the recording engine, once with the real engine reading a
 // CUE/BIN image made here.
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "playback/SoundLibraryLoader.h"
 #include "support/PlayerFixture.h"
 #include "velloria/SoundLibrary.h"

@@ -1,6 +1,6 @@
 // The file menu with scripted dialogs: adding files and folders, the playlists beside the player,
 // new, clear, save as, and the guards.
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "playlist/AddFilesFilter.h"
 #include "support/PlayerFixture.h"
 

@@ -1,6 +1,6 @@
 // Commands and keys that reach the song order and song control: playing, queueing and selecting
 // entries, seeking; and the clock's re-entry flag.
-#include "core/VirtualKeys.h"
+#include "base/VirtualKeys.h"
 #include "support/PlaybackFixture.h"
 
 #include <algorithm>

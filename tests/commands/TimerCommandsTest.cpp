@@ -1,6 +1,6 @@
 // The timer commands: the minutes left worked out from the target, the 30-minute steps, the fixed
 // delays, and the timer indicator they leave.
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "support/PlayerFixture.h"
 
 namespace {

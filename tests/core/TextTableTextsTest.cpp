@@ -1,7 +1,7 @@
 // The texts in resources/texts.txt: lines whose exact wording matters (double spaces, odd
 // spellings, quotes, access keys), placeholders in the form the callers fill them, the Linux names
 // that stand in for Windows components, and a table file that the loader reads line for line.
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 
 #include <QFile>
 #include <QRegularExpression>

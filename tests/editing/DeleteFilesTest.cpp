@@ -1,6 +1,6 @@
 // "Remove and delete file(s)": entries of the selected songs' files leave the playlist and, after
 // the confirmation, the files go to the trash of a data folder made for the test.
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "support/PlayerFixture.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // Find, find next with its wrap, and find current which alternates between the current and the
 // queued song.
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "editing/EditingFixture.h"
 
 class FindTest : public EditingFixture {};

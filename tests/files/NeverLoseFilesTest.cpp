@@ -1,7 +1,7 @@
 // A save that cannot complete (full disk, read-only folder, a write failing partway) leaves the
 // user's settings file and playlist exactly as they were.
 #include "ScratchMount.h"
-#include "core/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "support/PlayerFixture.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/TextFileReader.h"
+#include "base/TextFileReader.h"
 
 #include <QDir>
 #include <QFile>

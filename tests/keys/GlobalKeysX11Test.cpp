@@ -1,6 +1,6 @@
 // The Ctrl+Alt play keys on a real X server (the tests run under Xvfb): xdotool presses them, and a
 // second X client shows which keys the player holds (its own grab of a held key fails).
-#include "core/VirtualKeys.h"
+#include "base/VirtualKeys.h"
 #include "platform/linux/X11GlobalKeys.h"
 #include "support/PlaybackFixture.h"
 #include "support/ToolRun.h"

@@ -3,8 +3,8 @@
 #include "core/KeyMap.h"
 
 #include "core/HotKeys.h"
-#include "core/TextTable.h"
-#include "core/VirtualKeys.h"
+#include "base/TextTable.h"
+#include "base/VirtualKeys.h"
 #include "support/FakeServices.h"
 #include "support/PlayerFixture.h"
 

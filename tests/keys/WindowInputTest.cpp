@@ -1,6 +1,6 @@
 // The main window hands its keys, the playlist's mouse, the "..." buttons and its close box to the
 // player (offscreen platform, the real window and the real sound engine on its null output).
-#include "core/EventClock.h"
+#include "base/EventClock.h"
 #include "support/QtPrinters.h"
 #include "ui/frmInfo.h"
 #include "ui/frmPlayer.h"

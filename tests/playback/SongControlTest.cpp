@@ -1,5 +1,5 @@
 // Opening, starting, pausing, stopping and seeking songs of each kind, on the recording library.
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "support/PlaybackFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 // The information area follows the song that opens, and ReadLate fills it in when the user switches
 // file information on while a song plays.
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "support/PlaybackFixture.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 // Bringing the sound engine up, its version and device texts, the restart that keeps the song
 // going, and the real library file missing and coming back.
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "playback/SoundLibraryLoader.h"
 #include "support/PlaybackFixture.h"
 #include "velloria/SoundLibrary.h"

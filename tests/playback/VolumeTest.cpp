@@ -1,5 +1,5 @@
 // Volume: the level, its display and menus, fades and the crossfade, on the recording library.
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "support/PlaybackFixture.h"
 
 #include <gmock/gmock.h>

@@ -1,5 +1,5 @@
 #include "PlaylistTestSupport.h"
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 #include "PlaylistTestSupport.h"
-#include "core/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "SettingsTestSupport.h"
-#include "core/AtomicFile.h"
-#include "core/TextTable.h"
+#include "base/AtomicFile.h"
+#include "base/TextTable.h"
 #include "settings/SettingsText.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "SettingsTestSupport.h"
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 
 #include <functional>
 

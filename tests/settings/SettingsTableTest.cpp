@@ -2,7 +2,7 @@
 // readers take back unchanged, for every setting and not only the defaults.
 #include "settings/SettingsTable.h"
 
-#include "core/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "settings/SettingsLine.h"
 #include "settings/SettingsText.h"
 

@@ -1,5 +1,5 @@
 #include "SettingsTestSupport.h"
-#include "core/AtomicFile.h"
+#include "base/AtomicFile.h"
 #include "settings/SettingsText.h"
 
 using SettingsWriting = SettingsFixture;

@@ -2,7 +2,7 @@
 // advances it by Step hundredths) or when the test calls Advance. Timers fire as fake time passes.
 #pragma once
 
-#include "core/Clock.h"
+#include "base/Clock.h"
 
 #include <functional>
 #include <map>

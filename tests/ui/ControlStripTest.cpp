@@ -1,6 +1,6 @@
 // The control strip's clicks with their 0.2-second guard, and the indicator labels beside it.
-#include "core/TextTable.h"
-#include "core/VirtualKeys.h"
+#include "base/TextTable.h"
+#include "base/VirtualKeys.h"
 #include "support/PlayerFixture.h"
 
 class ControlStripTest : public PlayerFixture {

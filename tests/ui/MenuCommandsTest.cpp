@@ -1,6 +1,6 @@
 // What the Playcontrol, volume, Options, tray and mini menu items do, their guards, and that items
 // the user cannot reach do nothing.
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "support/PlayerFixture.h"
 
 #include <gmock/gmock.h>

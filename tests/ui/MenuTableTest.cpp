@@ -2,7 +2,7 @@
 // keys are not given twice, and the design marks and hidden items are as the window starts.
 #include "ui/MenuTable.h"
 
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "support/PlayerFixture.h"
 
 #include <set>

@@ -1,6 +1,6 @@
 // The state display: caption, icons, strip highlight and tray marks by state, the queue display,
 // no work when nothing changed, and the menu bar greyed while busy.
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "support/PlayerFixture.h"
 
 class StateDisplayTest : public PlayerFixture {

@@ -1,6 +1,6 @@
 // Kiosk mode and the command-line switches against the menu items they hide, and how their hiding
 // combines with the rules that show items later.
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 #include "settings/SettingMarks.h"
 #include "support/PlayerFixture.h"
 

@@ -1,6 +1,6 @@
 #include "platform/linux/MprisAdaptors.h"
 
-#include "core/TextTable.h"
+#include "base/TextTable.h"
 
 QVariantMap MprisMetadata(const MediaControl::State& state) {
     QVariantMap map;

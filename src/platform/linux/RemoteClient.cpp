@@ -1,8 +1,8 @@
 #include "platform/linux/RemoteClient.h"
 
 #include "core/CommandTable.h"
-#include "core/TextTable.h"
-#include "core/WindowMessages.h"
+#include "base/TextTable.h"
+#include "base/WindowMessages.h"
 #include "platform/linux/DBusNames.h"
 
 #include <QDBusConnectionInterface>

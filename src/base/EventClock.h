@@ -1,7 +1,7 @@
 // The application's clock: the system time of day, Qt's event loop and QTimers.
 #pragma once
 
-#include "core/Clock.h"
+#include "base/Clock.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "core/Clock.h"
+#include "base/Clock.h"
 
 void Clock::Wait(int hundredths) {
     const int start = Hundredths();

@@ -1,4 +1,4 @@
-#include "core/EventClock.h"
+#include "base/EventClock.h"
 
 #include <QCoreApplication>
 #include <QThread>
