@@ -73,6 +73,39 @@ TEST_F(PlaybackClockTest, A50SecondStreamEndsWhenItsPositionStopsAndTheNextFollo
     EXPECT_FALSE(p().guards.Crossfading);
 }
 
+TEST_F(PlaybackClockTest, AStopDuringTheFadeOutOfASongChangeLeavesTheClockWatchingLaterSongs) {
+    AddStream("a.mp3", 50000);
+    AddStream("b.mp3", 50000);
+    AddStream("c.mp3", 50000);
+    p().settings.EndSongMode = 0;
+    StartClock();
+    PlayEntry(1);
+    RunSeconds(5);
+    // Next, then Stop while the old song is still fading out, then Play.
+    const int next = clock.Hundredths();
+    bool stopped = false;
+    clock.OnDoEvents = [&] {
+        if (!stopped && p().guards.FadeBusy && Clock::Elapsed(next, clock.Hundredths()) >= 30) {
+            stopped = true;
+            p().commands.DoCommand(203, 0);
+        }
+    };
+    p().commands.DoCommand(204, 0);
+    clock.OnDoEvents = nullptr;
+    ASSERT_TRUE(stopped);
+    EXPECT_FALSE(p().play.Playing);
+    EXPECT_NE(p().guards.SwitchState, 1) << "no fade-out is left for the clock to wait for";
+    p().commands.DoCommand(201, 0);
+    ASSERT_EQ(p().playlist.CurrentEntry, 2);
+    ASSERT_TRUE(p().play.Playing);
+    // The clock shows the time, finds the end of b.mp3 and starts c.mp3.
+    RunSeconds(2);
+    EXPECT_NE(p().window.Get(Control::eLabel, 9).Caption, QStringLiteral(" b.mp3"));
+    RunSeconds(55);
+    EXPECT_EQ(Count("FSOUND_Stream_OpenFile(\"/music/c.mp3\""), 1);
+    EXPECT_EQ(p().playlist.CurrentEntry, 3);
+}
+
 TEST_F(PlaybackClockTest, AModuleOfTwelveOrdersStartsItsCrossfadeAtOrderTen) {
     AddModule("a.xm", 12);
     AddModule("b.xm", 12);
