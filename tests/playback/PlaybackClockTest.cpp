@@ -168,6 +168,41 @@ TEST_F(PlaybackClockTest, ASkipLimitCountsFromTheLastResume) {
     EXPECT_EQ(Count("FSOUND_Stream_OpenFile(\"/music/b.mp3\""), 1);
 }
 
+TEST_F(PlaybackClockTest, SkipLimitAndIdleTimeLastAsLongWhenTheyPassMidnight) {
+    AddStream("a.mp3", 300000);
+    AddStream("b.mp3", 300000);
+    p().settings.EndSongMode = 0;
+    p().settings.Fading = false;
+    p().settings.SkipStreams() = 5; // half a minute
+    // Sets the time of day with the playback clock held, stopped and idle from then on.
+    auto stoppedAt = [&](int timeOfDay) {
+        clock.KillTimer(ClockTimerId);
+        p().play.Playing = false;
+        p().songControl.StopSong(false, false);
+        clock.Advance(Clock::Since(clock.Hundredths(), timeOfDay));
+        p().play.IdleSince = clock.Hundredths();
+        StartClock();
+    };
+    const int noon = 12 * 360000, day = Clock::DayHundredths;
+    for (const int startAt : {noon, day - 1000}) { // noon, ten seconds before midnight
+        SCOPED_TRACE(startAt);
+        stoppedAt(startAt);
+        PlayEntry(1);
+        RunSeconds(25);
+        EXPECT_EQ(p().playlist.CurrentEntry, 1) << "25 s of a 30 s limit";
+        RunSeconds(7);
+        EXPECT_EQ(p().playlist.CurrentEntry, 2);
+    }
+    for (const int idleFrom : {noon, day - 3000}) { // noon, half a minute before midnight
+        SCOPED_TRACE(idleFrom);
+        stoppedAt(idleFrom);
+        RunSeconds(55);
+        EXPECT_FALSE(p().play.Playing) << "55 s of the minute without play";
+        RunSeconds(7);
+        EXPECT_TRUE(p().play.Playing);
+    }
+}
+
 TEST_F(PlaybackClockTest, RepeatSingleIsNeverSkipped) {
     AddStream("a.mp3", 300000);
     AddStream("b.mp3", 300000);
