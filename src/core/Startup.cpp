@@ -319,6 +319,7 @@ bool Startup::RunSequence(const Process& process) {
     p_.clock.StartTimer(ClockTimerId, 1000, [this] { p_.timerProcedures.ClockTimerProc(); });
     p_.guards.EndWatch = true;
 
+    p_.startup.SpectrumApplied = true;
     if (p_.startup.SpectrumAtStart) {
         p_.settings.ShowSpectrum = true;
         const WindowShow shown = p_.view.MainWindowShow();

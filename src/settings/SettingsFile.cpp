@@ -80,7 +80,7 @@ void SettingsFile::ApplyStartupLine(const SettingsLine& l) {
         s.ShowElapsedTime = l.IsOne();
     } else if (l.Is("SHOWSPECTRUM")) {
         // The analyzer starts only once the sound is up; until then ShowSpectrum stays off.
-        p_.startup.SpectrumAtStart = l.IsOne();
+        p_.startup.SpectrumAtStart = p_.startup.SpectrumAsRead = l.IsOne();
         SettingMarks::ShowSpectrumMark(p_, p_.startup.SpectrumAtStart);
     } else if (l.Is("SHOWTRAYICON")) {
         s.ShowTrayIcon = l.IsOne();
@@ -107,10 +107,14 @@ void SettingsFile::ApplyStartupLine(const SettingsLine& l) {
 
 bool SettingsFile::SaveSettings(bool saveAll, const QString& presetId, const QString& caption,
                                 const QString& groupMask, bool xSpectrum) {
-    Settings& s = p_.settings;
     if (p_.view.MainWindowShow() == WindowShow::Normal) p_.layout.StoreWindowRectangle();
+    // Until the start-up has applied the spectrum setting (ShowSpectrum is off until then), and for
+    // a run in which a switch keeps the analyzer off, the setting stored is the one read at start.
+    Settings written = p_.settings;
+    if (!p_.startup.SpectrumApplied || SettingMarks::SpectrumForbidden(p_))
+        written.ShowSpectrum = p_.startup.SpectrumAsRead;
     TextFileWriter out;
-    WriteSettingsText(out, s, SettingsWrite{saveAll, caption, groupMask, xSpectrum});
+    WriteSettingsText(out, written, SettingsWrite{saveAll, caption, groupMask, xSpectrum});
     return out.Save(p_.switches.BasePath + presetId);
 }
 
