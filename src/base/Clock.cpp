@@ -2,7 +2,7 @@
 
 void Clock::Wait(int hundredths) {
     const int start = Hundredths();
-    while (Elapsed(start, Hundredths()) < hundredths) {
+    while (Since(start, Hundredths()) < hundredths) {
         DoEvents();
         Idle();
     }

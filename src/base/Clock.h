@@ -31,6 +31,14 @@ public:
 
     // Elapsed time between two time-of-day values: their absolute difference.
     static int Elapsed(int from, int to) { return from > to ? from - to : to - from; }
+    // Time from `from` until `to`, counted forward across midnight: from 23:59:50 until 00:00:20
+    // is 30 seconds. What measures a span that may pass midnight (a skip limit, an idle time, a
+    // wait) uses this.
+    static int Since(int from, int to) {
+        return ((to - from) % DayHundredths + DayHundredths) % DayHundredths;
+    }
+
+    static constexpr int DayHundredths = 24 * 360000;
 
 protected:
     // Called by the waits between two DoEvents; the application sleeps briefly here so that a

@@ -19,11 +19,6 @@ constexpr const char* CompleteSwitches[] = {
     "/NOVERWARN", "/SECURE",     "/SHELL",          "/SHUTDOWN",       "/VISIBLE",       "/VOLUME",
 };
 
-bool ExtendsCommandLine(const QString& upper) {
-    return upper.contains(QLatin1String("/CMD")) || upper.contains(QLatin1String("/+")) ||
-           upper.contains(QLatin1String("/#"));
-}
-
 // A word of the command line that is a switch rather than a path: it starts with "-", or with "/"
 // and holds no further "/" (a path such as /home/me/list.m3u has one), or it is "/BASE=...".
 bool IsSwitchWord(QStringView word) {
@@ -34,21 +29,51 @@ bool IsSwitchWord(QStringView word) {
     return word.left(end < 0 ? word.size() : end).indexOf(u'/', 1) < 0;
 }
 
-void AppendItem(QString& commandLine, const QString& item) {
-    commandLine = (commandLine.trimmed() + u' ' + item.trimmed()).trimmed();
+// Calls `word` with each blank-separated word of `text`; blanks inside double quotes stay in their
+// word (a joined argument such as "/home/me/my list.m3u", or /BASE="/srv/my files/P").
+template <class Word> void ForEachWord(QStringView text, Word word) {
+    qsizetype start = -1;
+    bool quoted = false;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool end = i == text.size() || (text[i] == u' ' && !quoted);
+        if (end) {
+            if (start >= 0 && word(text.mid(start, i - start))) return;
+            start = -1;
+            quoted = false;
+            continue;
+        }
+        if (start < 0) start = i;
+        if (text[i] == u'"') quoted = !quoted;
+    }
 }
 
-// Reads items separated by commas and line ends; a quoted item keeps its commas. Returns false when
-// the device reports a read error.
-bool ReadItems(QString& commandLine, QIODevice& file) {
+// What the switch tests search in a word: a switch word as a whole, of "/BASE=..." only "/BASE="
+// (its value is a path); nothing of a path or any other word.
+QStringView SwitchText(QStringView word) {
+    if (!word.startsWith(u'/') || !IsSwitchWord(word)) return {};
+    if (word.startsWith(QLatin1String("/BASE="), Qt::CaseInsensitive)) return word.left(6);
+    return word;
+}
+
+bool ExtendsCommandLine(const QString& commandLine) {
+    return HasSwitch(commandLine, QLatin1String("/CMD")) || HasSwitch(commandLine, QLatin1String("/+")) ||
+           HasSwitch(commandLine, QLatin1String("/#"));
+}
+
+// Reads items separated by commas and line ends into `items`; a quoted item keeps its commas.
+// Returns false when the device reports a read error.
+bool ReadItems(QStringList& items, QIODevice& file) {
     const QByteArray data = file.readAll();
     const auto* fileDevice = qobject_cast<QFileDevice*>(&file);
     if (fileDevice && fileDevice->error() != QFileDevice::NoError) return false;
     const QString text = QString::fromUtf8(data);
     QString item;
-    bool quoted = false, wasQuoted = false, any = false;
+    bool quoted = false, wasQuoted = false, any = false; // any: the item holds more than blanks
     auto flush = [&] {
-        if (any) AppendItem(commandLine, wasQuoted ? item : item.trimmed());
+        if (any) {
+            const QString trimmed = item.trimmed();
+            if (!trimmed.isEmpty()) items << trimmed;
+        }
         item.clear();
         wasQuoted = quoted = any = false;
     };
@@ -64,7 +89,7 @@ bool ReadItems(QString& commandLine, QIODevice& file) {
         }
         if (c == u',' || c == u'\n' || c == u'\r') {
             flush();
-        } else if (c == u'"' && item.trimmed().isEmpty() && !wasQuoted) {
+        } else if (c == u'"' && !any) {
             quoted = wasQuoted = any = true;
             item.clear();
         } else if (!wasQuoted) {
@@ -98,7 +123,13 @@ QString BasePathFor(const QString& appFolder, const QString& exeName) {
 }
 
 QString ApplyBaseSwitch(const QString& base, const QString& commandLine, const QString& appFolder) {
-    const qsizetype at = commandLine.indexOf(QLatin1String("/BASE="), 0, Qt::CaseInsensitive);
+    // The value follows the first word that starts with "/BASE=" (a path that holds the text does not count).
+    qsizetype at = -1;
+    ForEachWord(commandLine, [&](QStringView word) {
+        if (!word.startsWith(QLatin1String("/BASE="), Qt::CaseInsensitive)) return false;
+        at = word.data() - commandLine.constData();
+        return true;
+    });
     if (at < 0) return base;
     const QString rest = commandLine.mid(at + 6).trimmed();
     QString value;
@@ -114,24 +145,56 @@ QString ApplyBaseSwitch(const QString& base, const QString& commandLine, const Q
     return value;
 }
 
-bool ReadsCommandFile(const QString& upperCommandLine) {
-    if (ExtendsCommandLine(upperCommandLine)) return true;
+bool HasSwitch(const QString& commandLine, QLatin1String sw) {
+    bool found = false;
+    ForEachWord(commandLine, [&](QStringView word) {
+        found = SwitchText(word).contains(sw, Qt::CaseInsensitive);
+        return found;
+    });
+    return found;
+}
+
+QChar CharAfterSwitch(const QString& commandLine, QLatin1String sw) {
+    QChar after;
+    ForEachWord(commandLine, [&](QStringView word) {
+        const QStringView text = SwitchText(word);
+        const qsizetype at = text.indexOf(sw, 0, Qt::CaseInsensitive);
+        if (at < 0) return false;
+        // The character that follows in the line: the blank after the word when the switch ends it.
+        const qsizetype next = text.data() - commandLine.constData() + at + sw.size();
+        if (next < commandLine.size()) after = commandLine[next].toUpper();
+        return true;
+    });
+    return after;
+}
+
+bool ReadsCommandFile(const QString& commandLine) {
+    if (ExtendsCommandLine(commandLine)) return true;
     for (const char* sw : CompleteSwitches)
-        if (upperCommandLine.contains(QLatin1String(sw))) return false;
+        if (HasSwitch(commandLine, QLatin1String(sw))) return false;
     return true;
 }
 
 void ApplyCommandFile(QString& commandLine, QIODevice& file) {
-    if (!ExtendsCommandLine(commandLine.toUpper())) commandLine.clear();
-    if (!ReadItems(commandLine, file)) {
-        commandLine.clear();
-        if (file.seek(0)) ReadItems(commandLine, file);
+    if (!ExtendsCommandLine(commandLine)) commandLine.clear();
+    QStringList items{commandLine.trimmed()};
+    if (!ReadItems(items, file)) {
+        items = {QString()};
+        if (file.seek(0)) ReadItems(items, file);
     }
+    // Each item joins the line after a blank; joined once, so that a long file costs its length.
+    if (items.front().isEmpty()) items.removeFirst();
+    commandLine = items.join(u' ');
 }
 
 bool ApplyCommandFile(QString& commandLine, const QString& commandFilePath) {
+    // Like the player's other text files, only a regular file is read (a pipe would never end, a
+    // device such as /dev/zero never stops giving bytes), and only up to a size no command file
+    // comes near.
+    const QFileInfo info(commandFilePath);
+    if (!info.isFile() || info.size() > MaxCommandFileBytes) return false;
     QFile file(commandFilePath);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxCommandFileBytes) return false;
     ApplyCommandFile(commandLine, file);
     return true;
 }
@@ -149,7 +212,7 @@ QString CommandLineFile(const QString& text) {
         const qsizetype close = text.indexOf(u'"', quote + 1);
         return close < 0 ? QString() : text.mid(quote + 1, close - quote - 1);
     }
-    QString rest = text;
+    QStringView rest = text;
     while (true) {
         rest = rest.trimmed();
         if (rest.isEmpty()) return QString();
@@ -161,10 +224,10 @@ QString CommandLineFile(const QString& text) {
         }
         // The file argument runs up to the first switch word that follows a blank.
         for (qsizetype i = 0; i < rest.size(); ++i) {
-            if (rest[i] == u' ' && i + 1 < rest.size() && IsSwitchWord(QStringView(rest).mid(i + 1)))
-                return rest.left(i).trimmed();
+            if (rest[i] == u' ' && i + 1 < rest.size() && IsSwitchWord(rest.mid(i + 1)))
+                return rest.left(i).trimmed().toString();
         }
-        return rest;
+        return rest.toString();
     }
 }
 

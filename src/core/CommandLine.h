@@ -23,12 +23,26 @@ QString FolderWithSlash(const QString& folder);
 // The value keeps its case; a relative value is taken inside `appFolder`.
 QString ApplyBaseSwitch(const QString& base, const QString& commandLine, const QString& appFolder);
 
-// True when the command file is to be read for this (upper-cased) command line.
-bool ReadsCommandFile(const QString& upperCommandLine);
+// Whether `commandLine` gives the switch `sw` (upper case, such as "/KIOSK"). Only switch words
+// count: the blank-separated words that start with "/" and hold no further "/" (a path such as
+// /home/me/Default/list.m3u or "/media/cdrom/my list.m3u" is no switch), and of "/BASE=..." only
+// "/BASE=". Within a switch word the switch may stand anywhere, in any case: "/KIOSKMSG" gives
+// "/KIOSK", "/NOTASKMGR!" gives "/NOTASKMGR".
+bool HasSwitch(const QString& commandLine, QLatin1String sw);
+// The character of the command line right after `sw` in the first switch word that gives it
+// (upper-cased; a blank when the switch ends its word); null at the end of the line or when the
+// switch is not given.
+QChar CharAfterSwitch(const QString& commandLine, QLatin1String sw);
+
+// True when the command file is to be read for this command line.
+bool ReadsCommandFile(const QString& commandLine);
+
+// The largest command file that is read; a larger one is ignored like a missing one.
+constexpr qint64 MaxCommandFileBytes = 1024 * 1024;
 
 // Reads the command file items into `commandLine` (extending it when "/CMD", "/+" or "/#" is given,
 // otherwise replacing it). Returns false, leaving the command line unchanged, when the file cannot
-// be opened.
+// be opened or is not a regular file of at most MaxCommandFileBytes (a pipe, a device, a folder).
 bool ApplyCommandFile(QString& commandLine, const QString& commandFilePath);
 // The same over an already open device (a file read that fails partway starts a second pass from
 // the beginning into an emptied command line and keeps what that pass holds).

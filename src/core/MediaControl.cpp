@@ -20,7 +20,13 @@ MediaControl::State MediaControl::Current() const {
     if (play.SongKind != NoSong && !play.SongPath.isEmpty()) {
         // A new id for each entry the song comes from, so that clients see a change of song.
         s.TrackId = QStringLiteral("/org/velloria/Velloria/Track/%1").arg(p_.playlist.CurrentEntry);
-        s.Title = play.SongTitle.isEmpty() ? play.SongName : play.SongTitle;
+        const SongTags& tags = p_.songInfo.Tags();
+        s.Title = !tags.Title.isEmpty()      ? tags.Title
+                  : play.SongTitle.isEmpty() ? play.SongName
+                                             : play.SongTitle;
+        s.Artist = tags.Artist;
+        s.Album = tags.Album;
+        s.TrackNumber = tags.Track;
         s.Url = play.SongKind == CdKind ? QString()
                                         : QUrl::fromLocalFile(play.SongPath).toString(QUrl::FullyEncoded);
         if (play.SongKind != ModuleKind) s.LengthUs = qint64(std::max(play.SongLength, 0)) * 1000;

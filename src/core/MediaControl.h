@@ -15,10 +15,13 @@ public:
     struct State {
         QString PlaybackStatus; // "Playing", "Paused" or "Stopped"
         QString TrackId;        // an object path naming the current song
-        QString Title;
-        QString Url;         // file URL of the song ("" for none)
-        qint64 LengthUs = 0; // length in microseconds, 0 when unknown (modules)
-        double Volume = 0;   // 0.0 .. 1.0
+        QString Title;          // the tag's title, else the song's title in the playlist
+        QString Artist;         // from the tag, "" when none was read
+        QString Album;          // from the tag, "" when none was read
+        int TrackNumber = 0;    // from the tag, 0 when unknown
+        QString Url;            // file URL of the song ("" for none)
+        qint64 LengthUs = 0;    // length in microseconds, 0 when unknown (modules)
+        double Volume = 0;      // 0.0 .. 1.0
         bool CanQuit = false;
         bool operator==(const State&) const = default;
     };

@@ -37,8 +37,7 @@ void Startup::WorkOutCommandLine(const Process& process) {
     s.CommandLine = s.ProcessCommandLine;
     const QString base = BasePathFor(FilesFolder(exe.absolutePath()), exe.fileName());
     s.BasePath = ApplyBaseSwitch(base, s.CommandLine, s.AppFolder);
-    if (ReadsCommandFile(s.CommandLine.toUpper()))
-        ApplyCommandFile(s.CommandLine, s.BasePath + QStringLiteral("CMD"));
+    if (ReadsCommandFile(s.CommandLine)) ApplyCommandFile(s.CommandLine, s.BasePath + QStringLiteral("CMD"));
 }
 
 void Startup::ApplyFlatStyleAndMessageMode() {
@@ -320,6 +319,7 @@ bool Startup::RunSequence(const Process& process) {
     p_.clock.StartTimer(ClockTimerId, 1000, [this] { p_.timerProcedures.ClockTimerProc(); });
     p_.guards.EndWatch = true;
 
+    p_.startup.SpectrumApplied = true;
     if (p_.startup.SpectrumAtStart) {
         p_.settings.ShowSpectrum = true;
         const WindowShow shown = p_.view.MainWindowShow();
@@ -342,15 +342,9 @@ bool Startup::RunSequence(const Process& process) {
     const bool oldEngine = engine && engine->FSOUND_GetVersion() < 3.62f && !s.Has("/NOVERWARN");
     if (promo || info || oldEngine) {
         // The digit after the switch places the window like the number pad: 7 top left, 3 bottom right.
-        const QString upper = s.CommandLine.toUpper();
         QChar digit;
-        auto charAfter = [&](const char* sw) {
-            const qsizetype at = upper.indexOf(QLatin1String(sw));
-            const qsizetype next = at + static_cast<qsizetype>(qstrlen(sw));
-            return at >= 0 && next < upper.size() ? upper[next] : QChar();
-        };
-        if (promo) digit = charAfter("/PROMO");
-        if (digit.isNull() && info) digit = charAfter("/INFO");
+        if (promo) digit = CharAfterSwitch(s.CommandLine, QLatin1String("/PROMO"));
+        if (digit.isNull() && info) digit = CharAfterSwitch(s.CommandLine, QLatin1String("/INFO"));
         p_.view.OpenInfoWindow(promo, digit);
     } else {
         p_.view.CloseSplash();

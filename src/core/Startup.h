@@ -9,10 +9,12 @@ class Player;
 
 // Values the start-up works out that act later.
 struct StartupState {
-    bool FailSaveSeen = false;   // the settings file held the line "FailSave"
-    bool SpectrumAtStart = true; // the spectrum setting as read; applied once the sound is up
-    QString CdDrives;            // one letter per CD drive, in drive order
-    int GestureDX = 0;           // mouse-gesture step, twips
+    bool FailSaveSeen = false;    // the settings file held the line "FailSave"
+    bool SpectrumAtStart = true;  // the spectrum setting as read; applied once the sound is up
+    bool SpectrumAsRead = true;   // the same, kept as read when a switch keeps the analyzer off
+    bool SpectrumApplied = false; // SpectrumAtStart has been applied: ShowSpectrum is the setting now
+    QString CdDrives;             // one letter per CD drive, in drive order
+    int GestureDX = 0;            // mouse-gesture step, twips
     int GestureDY = 0;
     bool InTray = false; // the window is hidden in the tray
 };

@@ -1,7 +1,10 @@
 // What the command line and the command file decided. Only Locked, AllowVolume, FlatStyle and
 // MessageMode hold switch results; every other switch is looked up when it is needed with Has(),
-// a substring search of the upper-cased command line (so "/KIOSKMSG" also counts as "/KIOSK").
+// a search of the command line's switch words, not of its paths (so "/KIOSKMSG" also counts as
+// "/KIOSK", and a playlist in /home/me/Kiosk/ does not).
 #pragma once
+
+#include "core/CommandLine.h"
 
 #include <QString>
 
@@ -17,5 +20,5 @@ struct Switches {
     bool AppEnding = false; // the application is ending
     qint64 ProcessId = 0;
 
-    bool Has(const char* sw) const { return CommandLine.toUpper().contains(QLatin1String(sw)); }
+    bool Has(const char* sw) const { return CommandLineRules::HasSwitch(CommandLine, QLatin1String(sw)); }
 };

@@ -3,5 +3,5 @@
 #include "base/TextTable.h"
 
 FileInfoDisplay NothingKnown() {
-    return FileInfoDisplay{QString(), NothingKnownPicture, Text(92)};
+    return FileInfoDisplay{QString(), NothingKnownPicture, Text(92), SongTags()};
 }

@@ -16,10 +16,19 @@ enum FormatPicture : int {
     Best320Picture = 226,
 };
 
+// The fields of a song's tag one by one, as the desktop's media widgets show them; empty (and track
+// 0) where the tag gave none.
+struct SongTags {
+    QString Artist, Title, Album;
+    int Track = 0; // the number at the start of the track field ("3/12" gives 3)
+    bool operator==(const SongTags&) const = default;
+};
+
 struct FileInfoDisplay {
     QString Text;                      // eText: tag or module name; empty when nothing was read
     int Picture = NothingKnownPicture; // eImage(0)
     QString Tooltip;                   // eImage(0)'s tool tip
+    SongTags Tags;                     // the tag's fields (none for a module name)
 };
 
 // The two settings that decide what is read.

@@ -13,16 +13,18 @@
 
 namespace {
 
-// The tag as shown: ID3v2 when the file starts with a tag of a version read here, else ID3v1,
-// else nothing.
-QString ReadTagText(ByteSource& source) {
-    if (source.Size() <= 127) return {};
-    if (const auto header = ReadId3v2Header(source, 0)) {
-        TitleTemplate title;
-        if (ReadId3v2Tag(source, *header, title)) return title.Result();
-    }
+// The tag as shown, and its fields: ID3v2 when the file starts with a tag of a version read here,
+// else ID3v1, else nothing.
+void ReadTag(ByteSource& source, FileInfoDisplay& info) {
+    if (source.Size() <= 127) return;
     TitleTemplate title;
-    return ReadId3v1Tag(source, title) ? title.Result() : QString();
+    const auto header = ReadId3v2Header(source, 0);
+    if (!(header && ReadId3v2Tag(source, *header, title))) {
+        title = TitleTemplate();
+        if (!ReadId3v1Tag(source, title)) return;
+    }
+    info.Text = title.Result();
+    info.Tags = title.Tags();
 }
 
 MpegFormat ReadFormat(ByteSource& source) {
@@ -44,7 +46,7 @@ MpegFormat ReadFormat(ByteSource& source) {
 FileInfoDisplay ReadMpegInfo(QIODevice& device, FileInfoSwitches switches) {
     FileInfoDisplay info = NothingKnown();
     ByteSource source(device);
-    if (switches.GetFileInfos) info.Text = ReadTagText(source);
+    if (switches.GetFileInfos) ReadTag(source, info);
     if (switches.GetMP3Format) {
         const MpegFormat format = ReadFormat(source);
         info.Picture = format.picture;

@@ -39,7 +39,7 @@ bool FindCommentPacket(OggPacketReader& reader) {
            HasSignature(reader, "OpusTags");
 }
 
-std::optional<QString> ReadComments(ByteSource& source) {
+std::optional<QString> ReadComments(ByteSource& source, SongTags* tags) {
     OggPacketReader reader(source);
     quint32 vendorLength = 0;
     quint32 count = 0;
@@ -58,19 +58,20 @@ std::optional<QString> ReadComments(ByteSource& source) {
         const auto field = FieldOfKey((equals < 0 ? comment : comment.left(equals)).toUpper());
         if (field) title.Fill(*field, equals < 0 ? QString() : QString::fromUtf8(comment.mid(equals + 1)));
     }
+    if (tags) *tags = title.Tags();
     return title.Result();
 }
 
 } // namespace
 
-QString ReadOggComments(QIODevice& device) {
+QString ReadOggComments(QIODevice& device, SongTags* tags) {
     ByteSource source(device);
     if (source.Size() < MinimumFileSize) return {};
-    return ReadComments(source).value_or(QString());
+    return ReadComments(source, tags).value_or(QString());
 }
 
-QString ReadOggComments(const QString& path) {
+QString ReadOggComments(const QString& path, SongTags* tags) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
-    return ReadOggComments(file);
+    return ReadOggComments(file, tags);
 }

@@ -1,11 +1,13 @@
 // The title template filled from the comments of an Ogg Vorbis (or Opus) file: ARTIST, TITLE,
 // ALBUM, TRACKNUMBER and DATE, keys in any letter case, values in UTF-8. The first comment of a
 // key wins; an empty value gives an empty field. Returns an empty text when the file has no
-// comments or cannot be read as such a file.
+// comments or cannot be read as such a file. `tags`, when given, receives the fields one by one.
 #pragma once
+
+#include "fileinfo/FileInfoDisplay.h"
 
 #include <QIODevice>
 #include <QString>
 
-QString ReadOggComments(const QString& path);
-QString ReadOggComments(QIODevice& device);
+QString ReadOggComments(const QString& path, SongTags* tags = nullptr);
+QString ReadOggComments(QIODevice& device, SongTags* tags = nullptr);

@@ -12,7 +12,7 @@ FileInfoDisplay ReadSongInfo(int songKind, const QString& songPath, FileInfoSwit
     if (songKind == StreamKind && endsWith(".mp3")) {
         info = ReadMpegInfo(songPath, switches);
     } else if (songKind == StreamKind && endsWith(".ogg")) {
-        if (switches.GetFileInfos) info.Text = ReadOggComments(songPath);
+        if (switches.GetFileInfos) info.Text = ReadOggComments(songPath, &info.Tags);
     } else if (songKind == ModuleKind && !endsWith(".mid") && !endsWith(".midi")) {
         if (switches.GetFileInfos) info.Text = ReadModuleName(songPath);
     }

@@ -59,6 +59,18 @@ void TitleTemplate::Fill(TagField field, const QString& value) {
     if (!slot) slot = value;
 }
 
+SongTags TitleTemplate::Tags() const {
+    auto value = [this](TagField field) { return values_[static_cast<int>(field)].value_or(QString()); };
+    SongTags tags;
+    tags.Artist = value(TagField::Artist);
+    tags.Title = value(TagField::Title);
+    tags.Album = value(TagField::Album);
+    const QString track = value(TagField::Track).trimmed();
+    for (qsizetype i = 0; i < track.size() && track[i].isDigit() && tags.Track < 100000; ++i)
+        tags.Track = tags.Track * 10 + track[i].digitValue();
+    return tags;
+}
+
 QString TitleTemplate::Result() const {
     const QString unknown = Text(99);
     QString result;

@@ -4,6 +4,8 @@
 // same field are ignored. Fields that stay empty show "???" (text 99).
 #pragma once
 
+#include "fileinfo/FileInfoDisplay.h"
+
 #include <QString>
 #include <array>
 #include <optional>
@@ -19,6 +21,8 @@ public:
     void Fill(TagField field, const QString& value);
     // The template with the values put in and "???" for the fields without one.
     QString Result() const;
+    // The values given, field by field.
+    SongTags Tags() const;
 
 private:
     std::array<std::optional<QString>, 5> values_;

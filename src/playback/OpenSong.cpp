@@ -28,9 +28,13 @@ bool SongControl::OpenSong(bool fadeOld, bool startSilent, bool crossfade) {
     const QString record = list.EntryRecord(entry);
     const QString fileName = EntryFileName(record);
     const bool songLoaded = s.SongKind != NoSong;
+    bool fadingOut = false; // this call told the clock that the old song fades out
     if (s.Playing && songLoaded && (fadeOld || crossfade)) {
         // The new title shows at once, while the old song fades out or blends away.
-        if (fadeOld && !crossfade) g.SwitchState = 1;
+        if (fadeOld && !crossfade) {
+            g.SwitchState = 1;
+            fadingOut = true;
+        }
         if (kind == ModuleSong || kind == StreamSong)
             SetTitleLabel(QStringLiteral(" ") + fileName);
         else if (kind == CdTrack)
@@ -50,6 +54,9 @@ bool SongControl::OpenSong(bool fadeOld, bool startSilent, bool crossfade) {
         p_.UpdateDisplay(1);
         return true;
     }
+    // No change is deferred to the clock after all (a stop during the fade-out cleared Playing):
+    // the clock must not go on waiting for a fade-out that is over.
+    if (fadingOut && g.SwitchState == 1) g.SwitchState = 0;
     if (s.SongKind != NoSong && !crossfade) StopSong(fadeOld, false);
     if (crossfade && s.SongKind != NoSong) {
         s.PrevKind = s.SongKind;

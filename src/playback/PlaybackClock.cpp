@@ -48,7 +48,7 @@ void PlaybackClock::eTimerTime() {
 
     AutoRefresh& refresh = p_.autoRefresher;
     const int minutes = p_.autoRefresh.RefreshMinutes;
-    if (minutes >= 1 && Clock::Elapsed(refresh.LastAutoRefreshTime, p_.clock.Hundredths()) > minutes * 6000)
+    if (minutes >= 1 && Clock::Since(refresh.LastAutoRefreshTime, p_.clock.Hundredths()) > minutes * 6000)
         refresh.xAutoRefreshNow();
 }
 
@@ -77,7 +77,7 @@ bool PlaybackClock::SkipLimitReached() {
         s.Paused || p_.settings.RepeatMode == 0 || p_.view.SetupOpen() || s.SongStartTime < 0)
         return false;
     // The limit counts tenths of a minute from the last start or resume.
-    if (Clock::Elapsed(s.SongStartTime, p_.clock.Hundredths()) <= limit * 600) return false;
+    if (Clock::Since(s.SongStartTime, p_.clock.Hundredths()) <= limit * 600) return false;
     p_.play.SongStartTime = -1;
     p_.songOrder.SongEnded(true, false);
     return true;
@@ -93,7 +93,7 @@ PlaybackClock::AutoPlayStep PlaybackClock::AutomaticPlayback() {
         s.IdleSince = now;
         return AutoPlayStep::Continue;
     }
-    if (Clock::Elapsed(s.IdleSince, now) <= IdleRestart) return AutoPlayStep::Continue;
+    if (Clock::Since(s.IdleSince, now) <= IdleRestart) return AutoPlayStep::Continue;
     if (p_.playlist.EntryCount() > 0) {
         p_.songControl.PlayControl();
         s.IdleSince = now;

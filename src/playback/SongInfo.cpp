@@ -4,6 +4,7 @@
 #include "fileinfo/ReadSongInfo.h"
 
 void SongInfo::Show(const FileInfoDisplay& info) {
+    tags_ = info.Tags;
     p_.window.SetCaption(Control::eText, 0, info.Text);
     p_.window.SetPicture(Control::eImage, 0, info.Picture);
     p_.window.SetToolTip(Control::eImage, 0, info.Tooltip);

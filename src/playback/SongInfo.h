@@ -3,10 +3,11 @@
 // again when the user switches file information or format detection on (ReadLate).
 #pragma once
 
+#include "fileinfo/FileInfoDisplay.h"
+
 #include <QString>
 
 class Player;
-struct FileInfoDisplay;
 
 class SongInfo {
 public:
@@ -20,10 +21,13 @@ public:
     void ReadLate(const QString& argument = QString());
     // The area as it is when nothing is known: no text, picture 220, "no information aviable".
     void ResetInfoArea();
+    // The current song's tag fields as shown in the area (empty when none were read).
+    const SongTags& Tags() const { return tags_; }
 
 private:
     void ShowCurrentSong();
     void Show(const FileInfoDisplay& info);
 
     Player& p_;
+    SongTags tags_;
 };

@@ -27,7 +27,7 @@ void SettingsFile::ApplyStartupLine(const SettingsLine& l) {
     if (!value) return;
     if (row->Is("ShowSpectrum")) {
         // The analyzer starts only once the sound is up; until then ShowSpectrum stays off.
-        p_.startup.SpectrumAtStart = std::get<bool>(*value);
+        p_.startup.SpectrumAtStart = p_.startup.SpectrumAsRead = std::get<bool>(*value);
         SettingMarks::ShowSpectrumMark(p_, p_.startup.SpectrumAtStart);
         return;
     }
@@ -62,10 +62,14 @@ void SettingsFile::ApplyStartupLine(const SettingsLine& l) {
 
 bool SettingsFile::SaveSettings(bool saveAll, const QString& presetId, const QString& caption,
                                 const QString& groupMask, bool xSpectrum) {
-    Settings& s = p_.settings;
     if (p_.view.MainWindowShow() == WindowShow::Normal) p_.layout.StoreWindowRectangle();
+    // Until the start-up has applied the spectrum setting (ShowSpectrum is off until then), and for
+    // a run in which a switch keeps the analyzer off, the setting stored is the one read at start.
+    Settings written = p_.settings;
+    if (!p_.startup.SpectrumApplied || SettingMarks::SpectrumForbidden(p_))
+        written.ShowSpectrum = p_.startup.SpectrumAsRead;
     TextFileWriter out;
-    WriteSettingsText(out, s, SettingsWrite{saveAll, caption, groupMask, xSpectrum});
+    WriteSettingsText(out, written, SettingsWrite{saveAll, caption, groupMask, xSpectrum});
     return out.Save(p_.switches.BasePath + presetId);
 }
 

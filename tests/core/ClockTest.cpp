@@ -16,6 +16,24 @@ TEST(Clock, ElapsedIsTheAbsoluteDifference) {
     EXPECT_EQ(Clock::Elapsed(200, 500), 300);
 }
 
+TEST(Clock, SpansAreCountedForwardAcrossMidnight) {
+    constexpr int day = Clock::DayHundredths;
+    struct Case {
+        int from, to, since;
+    } cases[] = {
+        {200, 500, 300},
+        {day - 1000, 2000, 3000}, // 23:59:50 until 00:00:20
+        {day - 1, 0, 1},
+        {700, 700, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Clock::Since(c.from, c.to), c.since) << c.from << " until " << c.to;
+    // A wait that passes midnight lasts as long as any other.
+    FakeClock clock(day - 50);
+    clock.Wait(100);
+    EXPECT_EQ(clock.Hundredths(), 50);
+}
+
 TEST(Clock, TimersFireAsFakeTimePassesAndMayStopThemselves) {
     FakeClock clock;
     std::vector<int> fired;

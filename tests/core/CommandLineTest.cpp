@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace CommandLineRules;
 
@@ -100,6 +102,135 @@ TEST(CommandFile, AMissingFileLeavesTheCommandLineUnchanged) {
     QDir(dir.path()).mkdir("velloria.CMD");
     EXPECT_FALSE(ApplyCommandFile(commandLine, dir.filePath("velloria.CMD")));
     EXPECT_EQ(commandLine, "list.m3u");
+}
+
+TEST(Switches, CountInSwitchWordsAndNeverInPaths) {
+    // Every switch the player tests.
+    const char* switches[] = {
+        "/CD",
+        "/DEFAULT",
+        "/FAILSAVE",
+        "/FLAT",
+        "/FFLAT",
+        "/FS",
+        "/HIDETASK",
+        "/KIOSK",
+        "/LOCKED",
+        "/KIOSKMSG",
+        "/NOAUTOREFRESH",
+        "/NOAUTOSETUP",
+        "/NOCONSOLE",
+        "/NOFAILSAVE",
+        "/NOLOADLIST",
+        "/NOLOADSETTINGS",
+        "/NOMSG",
+        "/NOPLMENU",
+        "/NOQUIT",
+        "/NOSAVELIST",
+        "/NOSAVESETTINGS",
+        "/NOSETUP",
+        "/NOSPECTRUM",
+        "/NOTASKMGR",
+        "/NOVERWARN",
+        "/SECURE",
+        "/SHELL",
+        "/SHUTDOWN",
+        "/VISIBLE",
+        "/VOLUME",
+        "/CMD",
+        "/+",
+        "/#",
+        "/MSG",
+        "/PROMO",
+        "/INFO",
+        "/NOPRESETS",
+        "/NOTASKMGR!",
+        "/FLAT!",
+    };
+    for (const char* sw : switches) {
+        const QLatin1String s(sw);
+        // The switch's text as a folder name: /home/me/Default, /media/cdrom, "Kiosk Mix".
+        const QString folder = s.front() + QString(s.mid(1)).left(1) + QString(s.mid(2)).toLower();
+        const QString paths[] = {
+            "/home/me" + folder + "/list.m3u",         "\"/home/me" + folder + " Mix/list.m3u\"",
+            "/media" + folder + "rom/songs/list.m3u",  "/BASE=/srv" + folder + "/velloria list.m3u",
+            "/BASE=\"/srv/my files" + folder + "/v\"", "-x /home" + folder + "/a.m3u",
+        };
+        for (const QString& line : paths) {
+            EXPECT_FALSE(HasSwitch(line, s)) << sw << " in " << line.toStdString();
+            EXPECT_TRUE(ReadsCommandFile(line)) << line.toStdString();
+        }
+        const QString given[] = {
+            s,
+            QString(s).toLower(),
+            s + "X", // a longer switch word holds it: "/KIOSKMSG" gives "/KIOSK"
+            "/home/me" + folder + "/list.m3u " + s,
+            "\"/home/me/my list.m3u\" " + s + " /FS",
+        };
+        for (const QString& line : given)
+            EXPECT_TRUE(HasSwitch(line, s)) << sw << " in " << line.toStdString();
+    }
+    // "/BASE=" itself counts only as a word of its own.
+    EXPECT_EQ(ApplyBaseSwitch("/opt/v/velloria.", "/home/me/base=x/list.m3u", "/opt/v/"), "/opt/v/velloria.");
+    EXPECT_EQ(CharAfterSwitch("/home/promo3/a.m3u /PROMO7", QLatin1String("/PROMO")), u'7');
+    EXPECT_EQ(CharAfterSwitch("/INFO /home/promo3", QLatin1String("/INFO")), u' ');
+    EXPECT_TRUE(CharAfterSwitch("/home/promo3 /INFO", QLatin1String("/INFO")).isNull());
+}
+
+TEST(Switches, CommandFileItemsAreSwitchWordsOrPathsAsWell) {
+    QBuffer file;
+    file.setData("\"/home/me/Kiosk Mix/list.m3u\",/media/cdrom/a.m3u\r\n/noquit\r\n");
+    file.open(QIODevice::ReadOnly);
+    QString commandLine = "/+";
+    ApplyCommandFile(commandLine, file);
+    EXPECT_FALSE(HasSwitch(commandLine, QLatin1String("/KIOSK")));
+    EXPECT_FALSE(HasSwitch(commandLine, QLatin1String("/CD")));
+    EXPECT_TRUE(HasSwitch(commandLine, QLatin1String("/NOQUIT")));
+}
+
+TEST(CommandFile, OnlyARegularFileOfAtMostAMegabyteIsRead) {
+    QTemporaryDir dir;
+    auto path = [&](const char* name) { return dir.filePath(QLatin1String(name)); };
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write("fits", QByteArray(MaxCommandFileBytes - 4, ' ') + "/FS\n");
+    write("too big", QByteArray(MaxCommandFileBytes - 3, ' ') + "/FS\n");
+    ASSERT_EQ(mkfifo(path("fifo").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", path("zero")));
+    ASSERT_TRUE(QFile::link(path("fits"), path("link to fits")));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    struct Case {
+        const char* name;
+        bool read;
+    } cases[] = {
+        {"fits", true},  {"link to fits", true}, {"too big", false},
+        {"fifo", false}, {"zero", false},        {"folder", false},
+    };
+    for (const Case& c : cases) {
+        QString commandLine = "list.m3u";
+        EXPECT_EQ(ApplyCommandFile(commandLine, path(c.name)), c.read) << c.name;
+        EXPECT_EQ(commandLine, c.read ? "/FS" : "list.m3u") << c.name;
+    }
+}
+
+TEST(CommandFile, AHundredThousandItemsMakeTheCommandLineInOnePass) {
+    // Each item once joined the whole line read so far: a file this long took minutes.
+    QByteArray file;
+    QString expected = "/CMD";
+    for (int i = 0; i < 100000; ++i) {
+        const QByteArray item = "/X" + QByteArray::number(i);
+        file += (i % 2 ? "\"" + item + "\"\r\n" : item + ", ");
+        expected += u' ' + QString::fromLatin1(item);
+    }
+    file += "list.m3u\r\n";
+    expected += QStringLiteral(" list.m3u");
+    const QString commandLine = Apply("/CMD", file);
+    EXPECT_EQ(commandLine, expected);
+    EXPECT_TRUE(HasSwitch(commandLine, QLatin1String("/X99999")));
+    EXPECT_EQ(CommandLineFile(commandLine), "list.m3u");
 }
 
 TEST(CommandLineFile, FindsTheFileArgument) {

@@ -63,6 +63,35 @@ TEST_F(Mpris, StatusAndMetadataFollowThePlayState) {
     EXPECT_EQ(Property("org.mpris.MediaPlayer2", "Identity"), QStringLiteral("(<'Velloria'>,)"));
 }
 
+TEST_F(Mpris, MetadataCarriesTheTagsOfTheSongAsTheInformationAreaShowsThem) {
+    ASSERT_TRUE(p().remoteControl.Start());
+    // A song file that ends in an ID3v1.1 tag with its track number.
+    auto field = [](const char* text, int size) { return QByteArray(text).leftJustified(size, '\0'); };
+    const QByteArray tag = "TAG" + field("Morning Song", 30) + field("The Quiet Band", 30) +
+                           field("First Light", 30) + "2024" + field("", 28) + '\0' + '\x07' + '\xff';
+    const QString song = WriteFile(QStringLiteral("07 morning.mp3"), QByteArray(4096, '\0') + tag);
+    sound.StreamLengths[song.toStdString()] = 215000;
+    AddEntry(StreamSong, song, QStringLiteral("  07 morning.mp3"));
+    const QString format = QStringLiteral(
+        "{{xesam:artist}}|{{xesam:album}}|{{xesam:title}}|{{xesam:trackNumber}}|{{mpris:length}}");
+    struct Case {
+        bool fileInfos;
+        const char* shown;
+    } cases[] = {
+        {true, "The Quiet Band|First Light|Morning Song|7|215000000"},
+        {false, "||07 morning.mp3||215000000"}, // nothing read: the playlist's title
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        p().settings.GetFileInfos = c.fileInfos;
+        p().play.Playing = true;
+        p().playlist.CurrentEntry = 0;
+        ASSERT_TRUE(p().songControl.OpenSong(false, false, false));
+        const ToolRun meta = Ctl({QStringLiteral("metadata"), QStringLiteral("--format"), format});
+        EXPECT_EQ(meta.out.trimmed(), QLatin1String(c.shown)) << meta.err.toStdString();
+    }
+}
+
 TEST_F(Mpris, VolumeReadsAndSetsThePlayersVolume) {
     ASSERT_TRUE(p().remoteControl.Start());
     p().settings.Volume = 51;

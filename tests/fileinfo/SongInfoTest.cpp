@@ -62,4 +62,34 @@ TEST(SongInfo, TheSongKindAndFileNameChooseTheReader) {
     }
 }
 
+TEST(SongInfo, TheTagsFieldsComeOneByOne) {
+    QTemporaryDir dir;
+    const QString v2 = dir.filePath("v2.mp3"), v1 = dir.filePath("v1.mp3"), ogg = dir.filePath("c.ogg");
+    ASSERT_EQ(MakeMp3(v2, {"-b", "128"}).toStdString(), "");
+    ASSERT_TRUE(QFile::copy(v2, v1));
+    ASSERT_TRUE(
+        WriteId3v2(v2, 4, {{"TPE1", {"Band"}}, {"TIT2", {"Song"}}, {"TALB", {"Album"}}, {"TRCK", {"3/12"}}}));
+    ASSERT_TRUE(WriteId3v1(v1, {"Old Song", "Old Band", "Old Album", "", 1999, 9}));
+    ASSERT_EQ(MakeOgg(ogg, {"ARTIST=Oggband", "TITLE=Oggsong", "TRACKNUMBER=05"}).toStdString(), "");
+    const FileInfoSwitches both{true, true}, formatOnly{false, true};
+    const struct {
+        const char* file;
+        FileInfoSwitches switches;
+        SongTags tags;
+    } cases[] = {
+        {"v2.mp3", both, {"Band", "Song", "Album", 3}},
+        {"v1.mp3", both, {"Old Band", "Old Song", "Old Album", 9}},
+        {"c.ogg", both, {"Oggband", "Oggsong", "", 5}},
+        {"v2.mp3", formatOnly, {}}, // tags not read
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const SongTags tags = ReadSongInfo(StreamKind, dir.filePath(c.file), c.switches).Tags;
+        EXPECT_EQ(tags.Artist, c.tags.Artist);
+        EXPECT_EQ(tags.Title, c.tags.Title);
+        EXPECT_EQ(tags.Album, c.tags.Album);
+        EXPECT_EQ(tags.Track, c.tags.Track);
+    }
+}
+
 } // namespace

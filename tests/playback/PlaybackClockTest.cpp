@@ -73,6 +73,39 @@ TEST_F(PlaybackClockTest, A50SecondStreamEndsWhenItsPositionStopsAndTheNextFollo
     EXPECT_FALSE(p().guards.Crossfading);
 }
 
+TEST_F(PlaybackClockTest, AStopDuringTheFadeOutOfASongChangeLeavesTheClockWatchingLaterSongs) {
+    AddStream("a.mp3", 50000);
+    AddStream("b.mp3", 50000);
+    AddStream("c.mp3", 50000);
+    p().settings.EndSongMode = 0;
+    StartClock();
+    PlayEntry(1);
+    RunSeconds(5);
+    // Next, then Stop while the old song is still fading out, then Play.
+    const int next = clock.Hundredths();
+    bool stopped = false;
+    clock.OnDoEvents = [&] {
+        if (!stopped && p().guards.FadeBusy && Clock::Elapsed(next, clock.Hundredths()) >= 30) {
+            stopped = true;
+            p().commands.DoCommand(203, 0);
+        }
+    };
+    p().commands.DoCommand(204, 0);
+    clock.OnDoEvents = nullptr;
+    ASSERT_TRUE(stopped);
+    EXPECT_FALSE(p().play.Playing);
+    EXPECT_NE(p().guards.SwitchState, 1) << "no fade-out is left for the clock to wait for";
+    p().commands.DoCommand(201, 0);
+    ASSERT_EQ(p().playlist.CurrentEntry, 2);
+    ASSERT_TRUE(p().play.Playing);
+    // The clock shows the time, finds the end of b.mp3 and starts c.mp3.
+    RunSeconds(2);
+    EXPECT_NE(p().window.Get(Control::eLabel, 9).Caption, QStringLiteral(" b.mp3"));
+    RunSeconds(55);
+    EXPECT_EQ(Count("FSOUND_Stream_OpenFile(\"/music/c.mp3\""), 1);
+    EXPECT_EQ(p().playlist.CurrentEntry, 3);
+}
+
 TEST_F(PlaybackClockTest, AModuleOfTwelveOrdersStartsItsCrossfadeAtOrderTen) {
     AddModule("a.xm", 12);
     AddModule("b.xm", 12);
@@ -133,6 +166,41 @@ TEST_F(PlaybackClockTest, ASkipLimitCountsFromTheLastResume) {
     RunSeconds(7);
     EXPECT_EQ(p().playlist.CurrentEntry, 2);
     EXPECT_EQ(Count("FSOUND_Stream_OpenFile(\"/music/b.mp3\""), 1);
+}
+
+TEST_F(PlaybackClockTest, SkipLimitAndIdleTimeLastAsLongWhenTheyPassMidnight) {
+    AddStream("a.mp3", 300000);
+    AddStream("b.mp3", 300000);
+    p().settings.EndSongMode = 0;
+    p().settings.Fading = false;
+    p().settings.SkipStreams() = 5; // half a minute
+    // Sets the time of day with the playback clock held, stopped and idle from then on.
+    auto stoppedAt = [&](int timeOfDay) {
+        clock.KillTimer(ClockTimerId);
+        p().play.Playing = false;
+        p().songControl.StopSong(false, false);
+        clock.Advance(Clock::Since(clock.Hundredths(), timeOfDay));
+        p().play.IdleSince = clock.Hundredths();
+        StartClock();
+    };
+    const int noon = 12 * 360000, day = Clock::DayHundredths;
+    for (const int startAt : {noon, day - 1000}) { // noon, ten seconds before midnight
+        SCOPED_TRACE(startAt);
+        stoppedAt(startAt);
+        PlayEntry(1);
+        RunSeconds(25);
+        EXPECT_EQ(p().playlist.CurrentEntry, 1) << "25 s of a 30 s limit";
+        RunSeconds(7);
+        EXPECT_EQ(p().playlist.CurrentEntry, 2);
+    }
+    for (const int idleFrom : {noon, day - 3000}) { // noon, half a minute before midnight
+        SCOPED_TRACE(idleFrom);
+        stoppedAt(idleFrom);
+        RunSeconds(55);
+        EXPECT_FALSE(p().play.Playing) << "55 s of the minute without play";
+        RunSeconds(7);
+        EXPECT_TRUE(p().play.Playing);
+    }
 }
 
 TEST_F(PlaybackClockTest, RepeatSingleIsNeverSkipped) {

@@ -227,6 +227,21 @@ protected:
     WithoutLibraryOverride noOverride_;
 };
 
+TEST_F(StartupLibraryTest, TheFailureSaveKeepsTheSpectrumSettingAsRead) {
+    for (const char* stored : {"ShowSpectrum=1", "ShowSpectrum=0"}) {
+        SCOPED_TRACE(stored);
+        WriteFile(QStringLiteral("velloria.ini"), QByteArray(stored) + "\r\nVolume=77\r\n");
+        player = std::make_unique<Player>(clock, view);
+        player->sound.LibraryFolder = dir.path();
+        EXPECT_FALSE(Start());
+        QFile ini(AppPath(QStringLiteral("velloria.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        const QByteArray saved = ini.readAll();
+        EXPECT_TRUE(saved.contains(QByteArray("\r\n") + stored + "\r\n")) << saved.constData();
+        EXPECT_TRUE(saved.contains("\r\nVolume=77\r\n")) << "the failure path did save";
+    }
+}
+
 TEST_F(StartupLibraryTest, RetryWorksOnceTheLibraryFileIsBack) {
     EXPECT_FALSE(Start());
     EXPECT_TRUE(view.SplashFailure);

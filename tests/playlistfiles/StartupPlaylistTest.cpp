@@ -49,3 +49,25 @@ TEST_F(StartupPlaylist, NoLoadListLoadsNothing) {
     EXPECT_EQ(p().playlist.EntryCount(), 0);
     EXPECT_TRUE(p().playlistFile.PlaylistFileName.isEmpty());
 }
+
+TEST_F(StartupPlaylist, APlaylistInAFolderNamedLikeASwitchIsOnlyAPlaylist) {
+    // /home/me/Default/list.m3u once read as "/DEFAULT" (the settings replaced by defaults), "Kiosk
+    // Mix" as "/KIOSK", a folder "NoSaveSettings" as "/NOSAVESETTINGS".
+    for (const char* folder : {"Default", "Kiosk Mix", "NoSaveSettings", "cdrom", "Shutdown"}) {
+        SCOPED_TRACE(folder);
+        FreshPlayer();
+        WriteFile("velloria.ini", "Volume=77\r\n");
+        QDir(dir.path()).mkpath(QLatin1String(folder));
+        const QString list = List((QByteArray(folder) + "/list.m3u").constData(), "/a/song.mp3");
+        ASSERT_TRUE(Start({list}));
+        EXPECT_EQ(p().playlistFile.PlaylistFileName, list);
+        EXPECT_EQ(p().settings.Volume, 77);
+        EXPECT_FALSE(p().switches.Locked);
+        for (const char* sw : {"/DEFAULT", "/KIOSK", "/NOSAVESETTINGS", "/CD", "/SHUTDOWN"})
+            EXPECT_FALSE(p().switches.Has(sw)) << sw;
+        // The fail-safe copy at start-up keeps the user's values.
+        QFile ini(AppPath("velloria.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(ini.readAll().contains("\r\nVolume=77\r\n"));
+    }
+}

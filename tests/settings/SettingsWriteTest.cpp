@@ -125,3 +125,27 @@ TEST_F(SettingsWriting, TheExitWritesUnlessASwitchForbidsIt) {
             EXPECT_EQ(ReadBytes(IniPath()), atStart);
     }
 }
+
+TEST_F(SettingsWriting, ASwitchThatKeepsTheAnalyzerOffLeavesTheStoredSpectrumSettingAlone) {
+    struct Case {
+        const char* file;
+        QStringList args;
+        int command; // sent while the player runs, 0 for none
+        const char* stored;
+    } cases[] = {
+        {"ShowSpectrum=1\r\n", {"/NOSPECTRUM"}, 0, "ShowSpectrum=1"},
+        {"ShowSpectrum=0\r\n", {"/NOSPECTRUM"}, 0, "ShowSpectrum=0"},
+        {"ShowSpectrum=0\r\n", {"/NOSPECTRUM"}, 421, "ShowSpectrum=0"},
+        {"ShowSpectrum=1\r\n", {}, 0, "ShowSpectrum=1"},
+        {"ShowSpectrum=1\r\n", {}, 422, "ShowSpectrum=0"}, // the user's own choice is stored
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.file << c.args.join(' ').toStdString() << " " << c.command);
+        WriteFile(QStringLiteral("velloria.ini"), c.file);
+        FreshPlayer();
+        ASSERT_TRUE(Start(c.args));
+        if (c.command) p().commands.DoCommand(c.command, 0);
+        p().settingsFile.SaveSettingsAtExit();
+        EXPECT_TRUE(ReadCrLfLines(IniPath()).contains(QLatin1String(c.stored)));
+    }
+}

@@ -27,8 +27,6 @@ public:
     std::function<void(int ms)> OnAdvance; // told of every move of time (drives a manual engine clock)
     std::function<void()> OnDoEvents;      // runs inside every DoEvents (a test's "user")
     int DoEventsCalls = 0;
-
-    static constexpr int DayHundredths = 24 * 360000;
     QDate Date{2026, 12, 15};
 
 private:

@@ -9,6 +9,9 @@ QVariantMap MprisMetadata(const MediaControl::State& state) {
     map.insert(QStringLiteral("xesam:title"), state.Title);
     if (!state.Url.isEmpty()) map.insert(QStringLiteral("xesam:url"), state.Url);
     if (state.LengthUs > 0) map.insert(QStringLiteral("mpris:length"), qlonglong(state.LengthUs));
+    if (!state.Artist.isEmpty()) map.insert(QStringLiteral("xesam:artist"), QStringList{state.Artist});
+    if (!state.Album.isEmpty()) map.insert(QStringLiteral("xesam:album"), state.Album);
+    if (state.TrackNumber > 0) map.insert(QStringLiteral("xesam:trackNumber"), state.TrackNumber);
     return map;
 }
 
