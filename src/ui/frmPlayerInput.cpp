@@ -123,7 +123,7 @@ void frmPlayer::SetMainWindowEnabled(bool enabled) {
 }
 
 void frmPlayer::UnloadSecondaryWindows() {
-    splash_.hide();
+    splash_.Unload();
 }
 
 void frmPlayer::EndApplication() {
