@@ -101,8 +101,11 @@ bool PlayerInputFilter::eventFilter(QObject* watched, QEvent* event) {
             const double tx = 1440.0 / window_.logicalDpiX(), ty = 1440.0 / window_.logicalDpiY();
             player_.gestures.lPlayList_MouseMove(MouseButtonsOf(mouse->buttons()), qRound(at.x() * tx),
                                                  qRound(at.y() * ty));
-        } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) {
-            player_.gestures.lPlayList_MouseUp(MouseButton::Right);
+        } else if (mouse->button() == Qt::RightButton) {
+            // The right button draws gestures and pops up the Playlist menu; the list never sees
+            // it, so the selection those act on stays as it is.
+            if (type == QEvent::MouseButtonRelease) player_.gestures.lPlayList_MouseUp(MouseButton::Right);
+            return true;
         }
     }
     return false;
