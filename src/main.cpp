@@ -3,6 +3,7 @@
 #include "platform/linux/LinuxSessionControl.h"
 #include "platform/linux/MprisService.h"
 #include "platform/linux/RemoteClient.h"
+#include "platform/linux/SessionEvents.h"
 #include "platform/linux/TerminationSignals.h"
 #include "platform/linux/X11GlobalKeys.h"
 #include "ui/frmInfo.h"
@@ -10,7 +11,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <QSessionManager>
 #include <cstdio>
 #include <cstring>
 
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     DBusMessageService messages;
     MprisService media;
     X11GlobalKeys keys;
-    LinuxSessionControl session;
+    LinuxSessionControl sessionControl;
     const Startup::Process process{QApplication::applicationFilePath(), QApplication::arguments().mid(1),
                                    QApplication::applicationPid()};
     QPointer<frmPlayer> window;
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
         system.messages = &messages;
         system.media = &media;
         system.keys = &keys;
-        system.session = &session;
+        system.session = &sessionControl;
         window->Load(process);
     };
     // A termination signal or the end of the desktop session runs the exit as the system's shutdown
@@ -65,8 +65,17 @@ int main(int argc, char** argv) {
             QCoreApplication::quit();
     };
     terminationSignals.SetHandler([&](int) { sessionEnd(); });
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app,
-                     [&](QSessionManager&) { sessionEnd(); });
+    // The session manager's checkpoints (and a logout that may yet be cancelled) only save; the
+    // exit runs when the session really ends. True when the application may quit now.
+    SessionEvents session(
+        [&] {
+            if (window) window->player().exit.SaveForSession();
+        },
+        [&] {
+            if (!window || window->player().switches.AppEnding) return true;
+            window->player().exit.SessionEnd();
+            return window && window->player().switches.AppEnding;
+        });
     // The fallback clean-up when the application ends without the exit having run.
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&] {
         if (window) window->player().exit.Terminate();

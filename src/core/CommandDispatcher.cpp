@@ -181,7 +181,7 @@ void CommandDispatcher::BringForward() {
 }
 
 void CommandDispatcher::SendAway() {
-    if (p_.settings.MinimizeToTray) {
+    if (p_.tray.HidesWindow()) {
         p_.view.ShowMainWindow(WindowShow::Hidden);
         p_.startup.InTray = true;
         p_.tray.ShowTray();

@@ -207,3 +207,16 @@ void Exit::StartupFinished() {
         SessionEnd();
     }
 }
+
+void Exit::SaveForSession() {
+    const Switches& s = p_.switches;
+    if (s.AppEnding || p_.guards.Quitting) return;
+    p_.settingsFile.SaveSettingsAtExit();
+    if (s.Locked || s.Has("/NOSAVELIST") || p_.guards.Busy || p_.guards.Working) return;
+    if (p_.playlist.EntryCount() == 0) return;
+    // The playlist the user works with stays the one the Save item writes to.
+    PlaylistFile& files = p_.playlistFile;
+    const QString current = files.PlaylistFileName;
+    files.SavePlaylist(s.BasePath + QStringLiteral("m3u"));
+    files.PlaylistFileName = current;
+}

@@ -37,6 +37,12 @@ public:
     virtual void ResizeMainWindow(int widthPixels, int heightPixels) = 0;
     // Closes the main window without running the exit (the start-up gave up).
     virtual void UnloadMainWindow() = 0;
+    // The size a sunken control-strip label needs to show `text` whole in the window's font
+    // (frame included). Empty where nothing is drawn.
+    virtual QSize LabelSize(const QString&) const { return {}; }
+    // A tray icon can stand for the hidden main window: the player shows one and the desktop has a
+    // tray to show it in. Without one, a hidden window could only come back by a remote command.
+    virtual bool TrayAvailable() const { return false; }
 
     // --- splash and info window ---------------------------------------------------------------------
     virtual void ShowSplash(bool topmost) = 0;

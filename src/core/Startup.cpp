@@ -208,26 +208,32 @@ void Startup::LoadStartupPlaylist() {
 
 void Startup::ShowFirstWindowState() {
     if (p_.startup.FailSaveSeen) {
-        p_.view.ShowMainWindow(WindowShow::Normal);
+        ShowWindow(WindowShow::Normal);
         p_.clock.DoEvents();
         p_.view.OpenSetup(2, true);
         p_.play.AutoPlayArmed = false;
     } else if (p_.settings.AutoPlay) {
         p_.songControl.PlaySong();
         if (p_.play.Playing) {
-            if (p_.settings.MinimizeToTray) {
-                p_.view.ShowMainWindow(WindowShow::Hidden);
+            if (p_.tray.HidesWindow()) {
+                ShowWindow(WindowShow::Hidden);
                 p_.startup.InTray = true;
             } else {
-                p_.view.ShowMainWindow(WindowShow::Minimized);
+                ShowWindow(WindowShow::Minimized);
             }
         } else {
-            p_.view.ShowMainWindow(WindowShow::Normal);
+            ShowWindow(WindowShow::Normal);
         }
     } else {
-        p_.view.ShowMainWindow(WindowShow::Normal);
-        p_.layout.Form_Resize();
+        ShowWindow(WindowShow::Normal);
     }
+}
+
+// The controls follow the window from its first showing on, whatever state it shows in.
+void Startup::ShowWindow(WindowShow how) {
+    p_.view.ShowMainWindow(how);
+    p_.layout.Form_Resize();
+    p_.layout.PlaceControls();
 }
 
 bool Startup::Load(const Process& process) {
@@ -265,6 +271,7 @@ bool Startup::RunSequence(const Process& process) {
     p_.window.SetWindowIcon(200);
     p_.window.SetWindowCaption(Text(0));
     p_.play.SongTitle = Text(0);
+    p_.layout.FitControlStrip();
 
     p_.view.SetSplashStatus(Text(102));
     if (!s.Has("/FAILSAVE") && !s.Has("/NOLOADSETTINGS") && !s.Has("/DEFAULT"))
@@ -331,9 +338,9 @@ bool Startup::RunSequence(const Process& process) {
 
     if (!p_.startup.FailSaveSeen) {
         if (s.Has("/FS"))
-            p_.view.ShowMainWindow(WindowShow::Maximized);
+            ShowWindow(WindowShow::Maximized);
         else if (s.Has("/VISIBLE"))
-            p_.view.ShowMainWindow(WindowShow::Normal);
+            ShowWindow(WindowShow::Normal);
     }
 
     // The info window: asked for, or an engine older than 3.62.

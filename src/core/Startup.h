@@ -2,6 +2,8 @@
 // switches, sound engine, message service, hot keys, playlist, and the window's first state.
 #pragma once
 
+#include "core/PlayerView.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -45,6 +47,7 @@ public:
 
 private:
     bool RunSequence(const Process& process);
+    void ShowWindow(WindowShow how);
 
     Player& p_;
 };

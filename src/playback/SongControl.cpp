@@ -49,12 +49,16 @@ void SongControl::ApplyRepeatMode() {
     w.SetMenuEnabled(QStringLiteral("mIOptions"), 3, notSingle);
     w.SetMenuEnabled(QStringLiteral("mOMenu"), 9, notSingle);
     w.SetMenuEnabled(QStringLiteral("mIOptions"), 6, notSingle);
-    static const char* const labels[] = {"1", "123", "213"};
     if (mode >= 0 && mode <= 2) {
-        w.SetCaption(Control::eLabel, 7, QLatin1String(labels[mode]));
+        w.SetCaption(Control::eLabel, 7, RepeatLabel(mode));
         w.SetToolTip(Control::eLabel, 7, Text(391 + mode));
     }
     if (p_.play.SongKind == ModuleKind) ApplyModuleLooping();
+}
+
+QString SongControl::RepeatLabel(int mode) {
+    static const char* const labels[] = {"1", "123", "213"};
+    return mode >= 0 && mode <= 2 ? QLatin1String(labels[mode]) : QString();
 }
 
 void SongControl::PlayControl() {

@@ -31,6 +31,8 @@ public:
     void SeekStep(int direction);
     // Shows the repeat mode (menus, label) and applies the module looping rule.
     void ApplyRepeatMode();
+    // The repeat label's caption for a repeat mode (0 single, 1 all, 2 random).
+    static QString RepeatLabel(int mode);
     // A loaded module loops exactly while RepeatMode is single and nothing is queued.
     void ApplyModuleLooping();
     // Shows `text` in the mini display; with `onlyWhenHidden` only while the main window is

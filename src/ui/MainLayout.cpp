@@ -56,7 +56,6 @@ void MainLayout::SetDesignPlaces() {
 }
 
 void MainLayout::Form_Resize() {
-    WindowState& w = p_.window;
     Settings& st = p_.settings;
     p_.clock.DoEvents();
     const WindowShow shown = p_.view.MainWindowShow();
@@ -65,7 +64,7 @@ void MainLayout::Form_Resize() {
             p_.StopSpectrumTimer();
             p_.SpectrumRunning = false;
         }
-        if (st.MinimizeToTray) {
+        if (p_.tray.HidesWindow()) {
             p_.view.ShowMainWindow(WindowShow::Hidden);
             p_.startup.InTray = true;
             p_.tray.ShowTray();
@@ -77,7 +76,12 @@ void MainLayout::Form_Resize() {
         p_.SpectrumRunning = true;
         p_.StartSpectrum();
     }
+    PlaceControls();
+}
 
+void MainLayout::PlaceControls() {
+    WindowState& w = p_.window;
+    const Settings& st = p_.settings;
     const QSize client = p_.view.ClientPixels();
     const int W = client.width(), H = client.height(), m = Margin;
     auto place = [&](Control c, int i) { return w.Get(c, i).Place; };
@@ -94,9 +98,10 @@ void MainLayout::Form_Resize() {
 
     setLeft(Control::ePicX, 0, W - 2 * place(Control::ePicX, 0).width() - m);
     const QRect timerImage = place(Control::eImage, 1);
-    const double mid =
-        ((m + timerImage.left() + timerImage.width()) + (W - m - place(Control::ePic, 3).width())) / 2.0;
-    setLeft(Control::ePic, 3, std::max(static_cast<int>(std::nearbyint(mid)), 232));
+    const int timerRight = timerImage.left() + timerImage.width();
+    const double mid = ((m + timerRight) + (W - m - place(Control::ePic, 3).width())) / 2.0;
+    // Never left of the gap after the timer image (232 pixels at the designed strip).
+    setLeft(Control::ePic, 3, std::max(static_cast<int>(std::nearbyint(mid)), timerRight + StripGap));
 
     const int F = std::max(W - 2 * m, 0);
     for (auto [c, i] : {std::pair{Control::eDropDown, 0},
@@ -147,4 +152,32 @@ void MainLayout::StoreWindowRectangle() {
     st.WindowTop = qRound(outer.top() * ty);
     st.WindowWidth = qRound(outer.width() * tx);
     st.WindowHeight = qRound(outer.height() * ty);
+}
+
+void MainLayout::FitControlStrip() {
+    WindowState& w = p_.window;
+    // The widest text each box shows: its caption, and for the repeat label every mode's.
+    auto needed = [&](int index) {
+        QStringList texts{w.Get(Control::eLabel, index).Caption};
+        for (int mode = 0; index == 7 && mode <= 2; ++mode)
+            texts << SongControl::RepeatLabel(mode);
+        QSize size;
+        for (const QString& text : texts)
+            size = size.expandedTo(p_.view.LabelSize(text));
+        return size;
+    };
+    int height = StripLabelHeight;
+    for (int i = 0; i <= 7; ++i)
+        height = std::max(height, needed(i).height());
+    // From the left: the six buttons 4 pixels apart, 12 pixels to the volume label, then the repeat
+    // label and the timer image as designed.
+    int left = Margin;
+    for (int i = 0; i <= 7; ++i) {
+        const int width = std::max(StripLabelWidth, needed(i).width());
+        w.SetPlace(Control::eLabel, i, {left, StripTop, width, height});
+        left += width + (i == 5 ? 12 : 4);
+    }
+    QRect timer = w.Get(Control::eImage, 1).Place;
+    timer.moveLeft(left + 2);
+    w.SetPlace(Control::eImage, 1, timer);
 }

@@ -5,3 +5,7 @@
 void Tray::ShowTray(bool) {}
 
 void Tray::ReAddIcon() {}
+
+bool Tray::HidesWindow() const {
+    return p_.settings.MinimizeToTray && p_.view.TrayAvailable();
+}

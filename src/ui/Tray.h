@@ -14,6 +14,9 @@ public:
     void ShowTray(bool keepBackground = false);
     // Deletes the tray icon and adds it again with the same data (the shell may have lost it).
     void ReAddIcon();
+    // Minimizing hides the main window in the tray: MinimizeToTray is on and a tray icon can bring
+    // the window back. Otherwise the window is only minimized.
+    bool HidesWindow() const;
     int TrayMode = 255; // 255: not yet decided
     int TrayRefreshTime = 0;
 

@@ -39,10 +39,11 @@ frmInfo::frmInfo(QWidget* parent) : QDialog(parent) {
         setWindowTitle(QString());
         eButton[0]->hide();
         eButton[1]->hide();
+        failed_ = false;
         SetTopmost(true);
         if (OnRetry) OnRetry();
     });
-    connect(eButton[1], &QPushButton::clicked, this, [] { QApplication::quit(); });
+    connect(eButton[1], &QPushButton::clicked, this, &frmInfo::Close);
     setMinimumWidth(320);
 }
 
@@ -59,6 +60,8 @@ void frmInfo::ShowFailure(const QString& caption, const QString& status) {
     setWindowTitle(caption);
     lLabel[3]->setText(status);
     lLabel[4]->clear();
+    failed_ = true;
+    promo_ = false;
     eButton[0]->show();
     eButton[1]->show();
     SetTopmost(false);
@@ -80,9 +83,32 @@ void frmInfo::ShowAbout(bool promo, QChar place) {
     move(at);
 }
 
+void frmInfo::Unload() {
+    ending_ = true;
+    hide();
+}
+
+void frmInfo::Close() {
+    if (ending_) {
+        hide();
+    } else if (failed_) {
+        ending_ = true;
+        hide();
+        if (OnEnd)
+            OnEnd();
+        else
+            QApplication::quit();
+    } else if (!promo_) {
+        hide();
+    }
+}
+
+// Esc: the cancel button's key.
+void frmInfo::reject() {
+    Close();
+}
+
 void frmInfo::closeEvent(QCloseEvent* event) {
-    if (promo_)
-        event->ignore();
-    else
-        QDialog::closeEvent(event);
+    Close();
+    event->setAccepted(isHidden());
 }

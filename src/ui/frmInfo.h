@@ -18,14 +18,25 @@ public:
     // Shows the failure state: caption, status, both buttons, not topmost.
     void ShowFailure(const QString& caption, const QString& status);
     void ShowAbout(bool promo, QChar place);
+    // The player ends: the window closes whatever state it is in.
+    void Unload();
 
     std::function<void()> OnRetry;
+    // Ends the player (the failure state's "&Close"); by default the application quits.
+    std::function<void()> OnEnd;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void reject() override;
 
 private:
+    // "&Close", Esc and the close box: in the failure state they end the player, otherwise they
+    // close this window (the promotion window cannot be closed).
+    void Close();
+
     QLabel* lLabel[5] = {};
     QPushButton* eButton[2] = {};
     bool promo_ = false;
+    bool failed_ = false; // the failure state: the sound engine could not be loaded
+    bool ending_ = false; // the player ends: every close goes through
 };

@@ -310,12 +310,31 @@ bool frmPlayer::DropDownEvent(int index, QEvent* event) {
 
 void frmPlayer::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (loaded_) player_->layout.Form_Resize();
+    // A size that someone else chose replaces the one waiting for the frame.
+    if (event->size() != pendingInner_) pendingOuter_ = QSize();
+    ApplyPendingOuterSize();
+    if (shown_) player_->layout.Form_Resize();
+}
+
+void frmPlayer::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    ApplyPendingOuterSize();
+}
+
+// The window manager frames the window only once it is shown: the outer size asked for before
+// then is applied again once the frame is known.
+void frmPlayer::ApplyPendingOuterSize() {
+    if (!pendingOuter_.isValid() || !isVisible()) return;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame == QSize(0, 0)) return;
+    const QSize outer = pendingOuter_;
+    pendingOuter_ = QSize();
+    resize(std::max(outer.width() - frame.width(), 1), std::max(outer.height() - frame.height(), 1));
 }
 
 void frmPlayer::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (loaded_ && event->type() == QEvent::WindowStateChange) player_->layout.Form_Resize();
+    if (shown_ && event->type() == QEvent::WindowStateChange) player_->layout.Form_Resize();
     if (loaded_ && event->type() == QEvent::ActivationChange && !isActiveWindow())
         player_->keys.Form_LostFocus();
     if (event->type() == QEvent::PaletteChange)
@@ -352,6 +371,7 @@ WindowShow frmPlayer::MainWindowShow() const {
 }
 
 void frmPlayer::ShowMainWindow(WindowShow how) {
+    shown_ = true; // from the first showing on, every resize runs the layout rule
     switch (how) {
     case WindowShow::Hidden:
         hide();
@@ -380,6 +400,8 @@ QSize frmPlayer::DesignedOuterPixels() const {
 }
 
 QRect frmPlayer::OuterRectPixels() const {
+    // While the frame is unknown the window stands for the outer size it was given.
+    if (pendingOuter_.isValid()) return QRect(frameGeometry().topLeft(), pendingOuter_);
     return frameGeometry();
 }
 
@@ -393,7 +415,24 @@ void frmPlayer::MoveMainWindow(int leftPixels, int topPixels) {
 
 void frmPlayer::ResizeMainWindow(int widthPixels, int heightPixels) {
     const QSize frame = frameGeometry().size() - geometry().size();
-    resize(std::max(widthPixels - frame.width(), 1), std::max(heightPixels - frame.height(), 1));
+    pendingInner_ =
+        QSize(std::max(widthPixels - frame.width(), 1), std::max(heightPixels - frame.height(), 1));
+    // No frame yet (not shown, or not yet framed): the size is applied as the inner one for now.
+    pendingOuter_ = frame == QSize(0, 0) ? QSize(widthPixels, heightPixels) : QSize();
+    resize(pendingInner_);
+}
+
+QSize frmPlayer::LabelSize(const QString& text) const {
+    const auto* label = static_cast<const QLabel*>(Widget(Control::eLabel, 0));
+    const QFontMetrics metrics(label->font());
+    const int frame = label->frameWidth();
+    // Two pixels of air on each side of the text inside the sunken frame.
+    return QSize(metrics.horizontalAdvance(text) + 2 * frame + 4, metrics.height() + 2 * frame);
+}
+
+// The window shows no tray icon yet: minimizing never hides it.
+bool frmPlayer::TrayAvailable() const {
+    return false;
 }
 
 void frmPlayer::UnloadMainWindow() {

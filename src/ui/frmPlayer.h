@@ -43,6 +43,8 @@ public:
     void MoveMainWindow(int leftPixels, int topPixels) override;
     void ResizeMainWindow(int widthPixels, int heightPixels) override;
     void UnloadMainWindow() override;
+    QSize LabelSize(const QString& text) const override;
+    bool TrayAvailable() const override;
     void ShowSplash(bool topmost) override;
     void SetSplashStatus(const QString& text) override;
     void ShowSplashFailure(const QString& caption, const QString& status) override;
@@ -70,6 +72,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -81,6 +84,7 @@ private:
     void MirrorControl(Control control, int index);
     void MirrorWindow();
     bool DropDownEvent(int index, QEvent* event);
+    void ApplyPendingOuterSize();
 
     frmInfo& splash_;
     std::unique_ptr<Player> player_;
@@ -92,5 +96,8 @@ private:
     MenuMirror* menus_ = nullptr;
     std::map<int, QIcon> icons_; // window icons by picture number
     bool loaded_ = false;
+    bool shown_ = false; // the start-up has shown the window (hidden in the tray counts)
+    QSize pendingOuter_; // outer size asked for before the window manager's frame was known
+    QSize pendingInner_; // the inner size given for it meanwhile
     PlayerInputFilter* input_ = nullptr;
 };

@@ -65,11 +65,16 @@ bool PlayerInputFilter::PreviewKey(QWidget* target, QKeyEvent* e) {
     const int shift = ShiftOf(e->modifiers());
     const bool inList = target == &playlist_;
     if (e->type() == QEvent::KeyPress) {
+        // Only a plain press arms its key's release (a press a shortcut took never arrives here).
+        if (key && shift == 0)
+            plainPresses_.insert(key);
+        else
+            plainPresses_.erase(key);
         if (key && keys.Form_KeyDown(key, shift)) return true;
         if (!e->text().isEmpty()) keys.Form_KeyPress(e->text().front());
         return key && inList && keys.lPlayList_KeyDown(key, shift);
     }
-    if (e->isAutoRepeat() || !key) return false;
+    if (e->isAutoRepeat() || !key || plainPresses_.erase(key) == 0) return false;
     keys.Form_KeyUp(key, shift);
     if (inList) keys.lPlayList_KeyUp(key, shift);
     return false;
@@ -78,6 +83,7 @@ bool PlayerInputFilter::PreviewKey(QWidget* target, QKeyEvent* e) {
 bool PlayerInputFilter::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::MouseMove &&
+         type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick &&
          type != QEvent::MouseButtonRelease) ||
         !active_())
         return false;
@@ -95,8 +101,11 @@ bool PlayerInputFilter::eventFilter(QObject* watched, QEvent* event) {
             const double tx = 1440.0 / window_.logicalDpiX(), ty = 1440.0 / window_.logicalDpiY();
             player_.gestures.lPlayList_MouseMove(MouseButtonsOf(mouse->buttons()), qRound(at.x() * tx),
                                                  qRound(at.y() * ty));
-        } else if (type == QEvent::MouseButtonRelease && mouse->button() == Qt::RightButton) {
-            player_.gestures.lPlayList_MouseUp(MouseButton::Right);
+        } else if (mouse->button() == Qt::RightButton) {
+            // The right button draws gestures and pops up the Playlist menu; the list never sees
+            // it, so the selection those act on stays as it is.
+            if (type == QEvent::MouseButtonRelease) player_.gestures.lPlayList_MouseUp(MouseButton::Right);
+            return true;
         }
     }
     return false;
@@ -123,7 +132,7 @@ void frmPlayer::SetMainWindowEnabled(bool enabled) {
 }
 
 void frmPlayer::UnloadSecondaryWindows() {
-    splash_.hide();
+    splash_.Unload();
 }
 
 void frmPlayer::EndApplication() {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <Qt>
 #include <functional>
+#include <set>
 
 class Player;
 class QKeyEvent;
@@ -30,4 +31,5 @@ private:
     Player& player_;
     QListView& playlist_;
     std::function<bool()> active_;
+    std::set<int> plainPresses_; // keys whose last press was plain and reached the window
 };

@@ -7,7 +7,8 @@ class StartupTest : public PlayerFixture {};
 
 TEST_F(StartupTest, TheSplashReportsEachStepInOrder) {
     ASSERT_TRUE(Start({"/NOLOADSETTINGS"}));
-    const QStringList expected{Text(101), Text(102), Text(103), "FMod Version 3.75", Text(105), Text(106), Text(107)};
+    const QStringList expected{Text(101), Text(102), Text(103), "FMod Version 3.75",
+                               Text(105), Text(106), Text(107)};
     EXPECT_EQ(view.SplashStatus, expected);
     EXPECT_FALSE(view.SplashVisible); // closed at the end when no info window is wanted
     EXPECT_TRUE(clock.TimerRunning(ClockTimerId));
@@ -199,6 +200,44 @@ TEST_F(StartupTest, TheWindowFirstShows) {
         p().settings.AutoPlay = c.autoPlay;
         ASSERT_TRUE(Start(c.args));
         EXPECT_EQ(view.Shown, c.shown) << c.args.join(' ').toStdString();
+    }
+}
+
+// However the start-up shows the window, its controls already follow the layout rule for the
+// window's real size and panel height (no resize by the user needed).
+TEST_F(StartupTest, TheLayoutRuleRunsOnEveryWayTheWindowIsFirstShown) {
+    const QString song = WriteFile("song.mp3", "");
+    WriteFile("velloria.m3u", (song + "\r\n").toUtf8());
+    struct Case {
+        const char* name;
+        QStringList args;
+        QByteArray settings;
+        WindowShow shown;
+        int panel;
+    } cases[] = {
+        {"normal", {}, "AutoPlay=0\r\n", WindowShow::Normal, 91},
+        {"/VISIBLE", {"/VISIBLE"}, "AutoPlay=0\r\n", WindowShow::Normal, 91},
+        {"/FS", {"/FS"}, "AutoPlay=0\r\n", WindowShow::Maximized, 91},
+        {"fail-safe", {}, "AutoPlay=0\r\nOutputMode=2\r\nFailSave\r\n", WindowShow::Normal, 91},
+        {"automatic play", {}, "AutoPlay=1\r\n", WindowShow::Minimized, 91},
+        {"no file information", {}, "AutoPlay=0\r\nGetFileInfos=0\r\n", WindowShow::Normal, 54},
+        {"kiosk", {"/KIOSK"}, "GetFileInfos=0\r\n", WindowShow::Minimized, 27},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteFile("velloria.ini", c.settings);
+        player = std::make_unique<Player>(clock, view);
+        player->sound.UseLibrary(&sound);
+        view.Shown = WindowShow::Hidden;
+        view.Client = QSize(600, 560);
+        ASSERT_TRUE(Start(c.args));
+        EXPECT_EQ(view.Shown, c.shown);
+        const WindowState& w = p().window;
+        EXPECT_EQ(w.PanelHeight, c.panel);
+        EXPECT_EQ(w.Get(Control::ePic, 0).Place, QRect(0, 560 - c.panel, 600, c.panel));
+        EXPECT_EQ(w.Get(Control::lPlayList).Place, QRect(8, 32, 584, 560 - c.panel - 40));
+        EXPECT_EQ(w.Get(Control::eText).Place.width(), 584);
+        p().songControl.StopSong(false, false);
     }
 }
 

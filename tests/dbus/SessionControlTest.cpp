@@ -41,15 +41,16 @@ public slots:
 template <class Adaptor> struct StandIn {
     StandIn(const char* connection, const char* service, const char* path)
         : bus(QDBusConnection::connectToBus(QDBusConnection::SessionBus, QLatin1String(connection))),
-          path_(QLatin1String(path)) {
+          path_(QLatin1String(path)), service_(QLatin1String(service)) {
         object = new QObject;
         adaptor = new Adaptor(object);
         object->moveToThread(&thread);
         thread.start();
         bus.registerObject(path_, object);
-        bus.registerService(QLatin1String(service));
+        bus.registerService(service_);
     }
     ~StandIn() {
+        bus.unregisterService(service_); // free for the next stand-in of the same service
         bus.unregisterObject(path_);
         object->deleteLater(); // on its own thread, as it finishes
         thread.quit();
@@ -62,6 +63,7 @@ template <class Adaptor> struct StandIn {
 
 private:
     QString path_;
+    QString service_;
 };
 
 using SessionControl = BusFixture;

@@ -77,4 +77,34 @@ TEST_F(ExitSaves, WithoutItTheExitWritesTheRealOutput) {
     EXPECT_TRUE(saved.contains(QStringLiteral("OutputMode=2"))) << saved.toStdString();
 }
 
+// A session checkpoint (or a logout that is later cancelled) asks for the data: settings and
+// playlist are written, the player plays on, and the playlist file the user works with stays his.
+TEST_F(ExitSaves, ASessionCheckpointSavesAndThePlayerGoesOn) {
+    WriteFile("velloria.ini", "OutputMode=2\r\n");
+    StartPlayer({QStringLiteral("/NOLOADLIST")});
+    Fill();
+    Playing();
+    p().settings.RemovePlayedSongs = true;
+    p().playlistFile.PlaylistFileName = AppPath(QStringLiteral("mine.m3u"));
+    p().exit.SaveForSession();
+    const QString settings = Read("velloria.ini");
+    EXPECT_FALSE(settings.contains(QStringLiteral("FailSave"))) << settings.toStdString();
+    EXPECT_TRUE(settings.contains(QStringLiteral("OutputMode=2"))) << settings.toStdString();
+    const QString playlist = Read("velloria.m3u");
+    for (const char* song : {"a.mp3", "b.mp3", "c.mp3"})
+        EXPECT_TRUE(playlist.contains(QLatin1String(song))) << playlist.toStdString();
+    EXPECT_EQ(p().playlist.EntryCount(), 4);
+    EXPECT_EQ(p().playlistFile.PlaylistFileName, AppPath(QStringLiteral("mine.m3u")));
+    EXPECT_TRUE(p().play.Playing);
+    EXPECT_FALSE(p().guards.Quitting || p().switches.AppEnding || view.Ended);
+    EXPECT_TRUE(clock.TimerRunning(ClockTimerId));
+
+    // While a playlist operation runs the list is not whole: only the settings are written.
+    QFile::remove(AppPath(QStringLiteral("velloria.m3u")));
+    p().guards.Working = true;
+    p().exit.SaveForSession();
+    p().guards.Working = false;
+    EXPECT_FALSE(QFileInfo::exists(AppPath(QStringLiteral("velloria.m3u"))));
+}
+
 } // namespace

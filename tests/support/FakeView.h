@@ -36,6 +36,9 @@ public:
     bool Ended = false;                     // EndApplication was called
     std::function<void(WindowShow)> OnShow; // runs inside ShowMainWindow (a window that lets events run)
     std::vector<QRect> Placements;          // outer rectangles applied, in order
+    bool HasTray = true;                    // the desktop shows the player's tray icon
+    int CharWidth = 0;                      // strip label text: pixels per character (0: nothing drawn)
+    int TextHeight = 0;
 
     QSize ScreenPixels() const override { return Screen; }
     double TwipsPerPixelX() const override { return Twips; }
@@ -48,6 +51,10 @@ public:
     void MoveMainWindow(int left, int top) override;
     void ResizeMainWindow(int width, int height) override;
     void UnloadMainWindow() override { Unloaded = true; }
+    QSize LabelSize(const QString& text) const override {
+        return CharWidth ? QSize(CharWidth * int(text.size()) + 4, TextHeight) : QSize();
+    }
+    bool TrayAvailable() const override { return HasTray; }
     void ShowSplash(bool topmost) override;
     void SetSplashStatus(const QString& text) override { SplashStatus << text; }
     void ShowSplashFailure(const QString& caption, const QString& status) override;

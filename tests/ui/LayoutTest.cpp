@@ -104,3 +104,81 @@ TEST_F(LayoutTest, MinimizingStopsTheSpectrumAndRestoringStartsIt) {
     EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
     EXPECT_THAT(sound.CallsStartingWith("FSOUND_DSP_SetActive").back(), testing::EndsWith(",0)"));
 }
+
+// The strip's boxes keep their designed 20 x 17 pixels where the text fits, and grow (moving the
+// boxes after them) where the window's font needs more; the repeat label fits every mode's text.
+TEST_F(LayoutTest, StripBoxesFitTheirTextsInTheWindowFont) {
+    struct Case {
+        int charWidth, textHeight;
+        int lefts[8], widths[8], height, timerLeft, spectrumMin;
+    };
+    const Case cases[] = {
+        // Narrow font: the design.
+        {5, 15, {8, 32, 56, 80, 104, 128, 160, 184}, {20, 20, 20, 20, 20, 20, 20, 20}, 17, 210, 232},
+        // Wide font: "<<" 2 chars -> 18 wide, "|->" 3 -> 25, "Vol" 3 -> 25, "123" 3 -> 25.
+        {7, 19, {8, 32, 56, 80, 104, 128, 165, 194}, {20, 20, 20, 20, 20, 25, 25, 25}, 19, 225, 247},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.charWidth << " pixels per character");
+        view.CharWidth = c.charWidth;
+        view.TextHeight = c.textHeight;
+        p().layout.SetDesignPlaces();
+        p().layout.FitControlStrip();
+        const WindowState& w = p().window;
+        for (int i = 0; i <= 7; ++i) {
+            EXPECT_EQ(w.Get(Control::eLabel, i).Place, QRect(c.lefts[i], 32, c.widths[i], c.height)) << i;
+            EXPECT_GE(w.Get(Control::eLabel, i).Place.width(),
+                      view.LabelSize(w.Get(Control::eLabel, i).Caption).width());
+        }
+        EXPECT_EQ(w.Get(Control::eImage, 1).Place.left(), c.timerLeft);
+        view.Shown = WindowShow::Normal;
+        view.Client = QSize(300, 394); // narrow: the spectrum box stays right of the timer image
+        p().layout.Form_Resize();
+        EXPECT_EQ(w.Get(Control::ePic, 3).Place.left(), c.spectrumMin);
+    }
+}
+
+// Minimizing hides the window in the tray only where a tray icon can bring it back; otherwise the
+// window stays minimized (by the window's own minimizing, by command 601, by automatic play at start).
+TEST_F(LayoutTest, MinimizingHidesInTheTrayOnlyWhereATrayIconCanBringTheWindowBack) {
+    struct Case {
+        bool minimizeToTray, hasTray;
+        WindowShow shown;
+    };
+    const Case cases[] = {
+        {true, true, WindowShow::Hidden},
+        {true, false, WindowShow::Minimized},
+        {false, true, WindowShow::Minimized},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "MinimizeToTray " << c.minimizeToTray << ", tray " << c.hasTray);
+        const bool hidden = c.shown == WindowShow::Hidden;
+        view.HasTray = c.hasTray;
+        p().settings.MinimizeToTray = c.minimizeToTray;
+
+        p().startup.InTray = false;
+        view.Shown = WindowShow::Minimized;
+        p().layout.Form_Resize();
+        EXPECT_EQ(view.Shown, c.shown);
+        EXPECT_EQ(p().startup.InTray, hidden);
+
+        p().startup.InTray = false;
+        view.Shown = WindowShow::Normal;
+        p().commands.DoCommand(601, 0);
+        EXPECT_EQ(view.Shown, c.shown);
+        EXPECT_EQ(p().startup.InTray, hidden);
+
+        p().startup.InTray = false;
+        view.Shown = WindowShow::Hidden;
+        p().settings.AutoPlay = true;
+        p().playlist.Clear();
+        AddEntry(StreamSong, AppPath(QStringLiteral("a.mp3")), QStringLiteral("a.mp3"));
+        p().playlist.CurrentEntry = 0;
+        p().startupSequence.ShowFirstWindowState();
+        ASSERT_TRUE(p().play.Playing);
+        EXPECT_EQ(view.Shown, c.shown);
+        EXPECT_EQ(p().startup.InTray, hidden);
+        p().songControl.StopSong(false, false);
+        p().play.Playing = false;
+    }
+}

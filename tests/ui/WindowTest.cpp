@@ -132,7 +132,9 @@ TEST_F(WindowTest, WidgetsFollowTheLayoutRule) {
     const QSize narrow = window->centralWidget()->size();
     EXPECT_EQ(list->width(), std::max(narrow.width() - 16, 0));
     EXPECT_EQ(list->height(), std::max(narrow.height() - 91 - 40, 0));
-    EXPECT_EQ(window->Widget(Control::ePic, 3)->x(), 232);
+    // The spectrum box stays 6 pixels right of the timer image (232 with the designed strip).
+    const int timerRight = window->Widget(Control::eImage, 1)->geometry().right() + 1;
+    EXPECT_EQ(window->Widget(Control::ePic, 3)->x(), std::max(timerRight + 6, 232));
 }
 
 TEST_F(WindowTest, StripClicksReachTheLogicAndTheQueueShows) {

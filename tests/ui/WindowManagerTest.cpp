@@ -1,0 +1,227 @@
+// The real main window and info window on a real X server with the openbox window manager in
+// charge: frames, focus, Alt+F4 on the close box's behalf, and keys and clicks typed through the X
+// server (xdotool), as a user's reach the player. The sound engine is the real one on its null
+// output.
+#include "core/EventClock.h"
+#include "support/QtPrinters.h"
+#include "support/ToolRun.h"
+#include "ui/frmInfo.h"
+#include "ui/frmPlayer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QListView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "ui_wm_tests";
+    static char* argv[] = {name, nullptr};
+    static auto* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// xdotool against the X server; true when it ran.
+bool XDo(const QStringList& arguments) {
+    return RunTool(QStringLiteral("xdotool"), arguments).exitCode == 0;
+}
+
+QString WindowId(const QWidget& window) {
+    return QString::number(window.winId());
+}
+
+// Makes `window` the active window of the window manager (keys typed go to it).
+bool Activate(const QWidget& window) {
+    return SpinUntil([&] { return window.isVisible(); }) &&
+           XDo({QStringLiteral("windowactivate"), QStringLiteral("--sync"), WindowId(window)}) &&
+           SpinUntil([&] { return window.isActiveWindow(); });
+}
+
+class WindowManager : public ::testing::Test {
+protected:
+    WindowManager() { Settings("OutputMode=1\r\nAutoPlay=0\r\n"); }
+    ~WindowManager() override { delete window; }
+    void Settings(const QByteArray& text) {
+        QFile ini(Path(QStringLiteral("velloria.ini")));
+        if (ini.open(QIODevice::WriteOnly)) ini.write(text);
+    }
+    QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+    void Open(const QStringList& switches = {}) {
+        window = new frmPlayer(clock, splash);
+        const QString base = Path(QStringLiteral("velloria"));
+        ASSERT_TRUE(window->Load({base, QStringList{QStringLiteral("/BASE=") + base} + switches, 1}));
+        list = window->findChild<QListView*>(QStringLiteral("lPlayList(0)"));
+    }
+    Player& p() { return window->player(); }
+
+    struct ApplicationFirst {
+        ApplicationFirst() { App(); }
+    } applicationFirst; // before any window
+    QTemporaryDir dir;
+    EventClock clock;
+    frmInfo splash;
+    frmPlayer* window = nullptr;
+    QListView* list = nullptr;
+};
+
+// "&Close", Esc and the close box (Alt+F4 through the window manager) end the player in the failure
+// state only; in the about state they close the info window and the player goes on.
+TEST_F(WindowManager, TheInfoWindowEndsThePlayerOnlyInTheFailureState) {
+    enum class Way { Button, Escape, CloseBox };
+    struct Case {
+        const char* name;
+        bool failure;
+        Way way;
+    } cases[] = {
+        {"about, Close", false, Way::Button},       {"about, Esc", false, Way::Escape},
+        {"about, close box", false, Way::CloseBox}, {"failure, Close", true, Way::Button},
+        {"failure, Esc", true, Way::Escape},        {"failure, close box", true, Way::CloseBox},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmInfo info;
+        int ends = 0;
+        info.OnEnd = [&] { ++ends; };
+        if (c.failure)
+            info.ShowFailure(QStringLiteral("Info..."), QStringLiteral("Error loading the sound engine"));
+        else
+            info.ShowAbout(false, QChar());
+        ASSERT_TRUE(Activate(info));
+        switch (c.way) {
+        case Way::Button:
+            info.findChild<QPushButton*>(QStringLiteral("eButton1"))->click();
+            break;
+        case Way::Escape:
+            ASSERT_TRUE(XDo({QStringLiteral("key"), QStringLiteral("Escape")}));
+            break;
+        case Way::CloseBox:
+            ASSERT_TRUE(XDo({QStringLiteral("key"), QStringLiteral("alt+F4")}));
+            break;
+        }
+        EXPECT_TRUE(SpinUntil([&] { return info.isHidden(); }));
+        EXPECT_EQ(ends, c.failure ? 1 : 0);
+    }
+}
+
+// A stored rectangle of 600 x 600 pixels, the panel heights of the settings and of kiosk mode: the
+// controls fill the window as the layout rule says as soon as it shows, without a resize.
+TEST_F(WindowManager, TheFirstShownWindowFollowsTheLayoutRule) {
+    struct Case {
+        const char* name;
+        QStringList switches;
+        QByteArray settings;
+        int panel;
+    } cases[] = {
+        {"stored rectangle", {}, "", 91},
+        {"no file information", {}, "GetFileInfos=0\r\n", 54},
+        {"/VISIBLE", {QStringLiteral("/VISIBLE")}, "", 91},
+        {"kiosk", {QStringLiteral("/KIOSK")}, "GetFileInfos=0\r\n", 27},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Settings("OutputMode=1\r\nAutoPlay=0\r\nWindowLeft=1500\r\nWindowTop=1500\r\nWindowWidth=9000\r\n"
+                 "WindowHeight=9000\r\n" +
+                 c.settings);
+        delete window;
+        Open(c.switches);
+        ASSERT_TRUE(SpinUntil([&] { return window->isVisible(); }));
+        const QSize client = window->centralWidget()->size();
+        EXPECT_GT(client.width(), 500);
+        EXPECT_EQ(window->Widget(Control::ePic, 0)->geometry(),
+                  QRect(0, client.height() - c.panel, client.width(), c.panel));
+        EXPECT_EQ(list->geometry(), QRect(8, 32, client.width() - 16, client.height() - c.panel - 40));
+    }
+}
+
+// Ctrl+S and Ctrl+D typed with Ctrl let go first (as xdotool and fast typists do) run their menu
+// items only: the bare S (repeat single) and D (random) must not follow on the key's release.
+TEST_F(WindowManager, CtrlShortcutsDoNotRunTheBareLettersCommand) {
+    Open();
+    list->setFocus();
+    ASSERT_TRUE(Activate(*window));
+    p().settings.RepeatMode = 1;
+    bool fading = p().settings.Fading;
+    // "f" (fading) as the last key: once it has acted, every key before it has been handled.
+    auto type = [&](const char* keys) {
+        fading = !fading;
+        return XDo({QStringLiteral("key"), QLatin1String(keys), QStringLiteral("f")}) &&
+               SpinUntil([&] { return p().settings.Fading == fading; });
+    };
+    const QString playlist = Path(QStringLiteral("velloria.m3u"));
+    ASSERT_FALSE(QFile::exists(playlist));
+    p().playlist.Append(Playlist::MakeRecord(HeaderEntry, false, dir.path()),
+                        QStringLiteral("» ") + dir.path());
+    ASSERT_TRUE(type("ctrl+s"));
+    EXPECT_TRUE(QFile::exists(playlist)); // Ctrl+S saved the playlist
+    EXPECT_EQ(p().settings.RepeatMode, 1);
+    ASSERT_TRUE(type("ctrl+d"));
+    EXPECT_EQ(p().settings.RepeatMode, 1);
+    // The bare letters still act.
+    ASSERT_TRUE(type("d"));
+    EXPECT_EQ(p().settings.RepeatMode, 2);
+    ASSERT_TRUE(type("s"));
+    EXPECT_EQ(p().settings.RepeatMode, 0);
+}
+
+// A right click on another row pops up the Playlist menu for the rows the user selected: the
+// selection and the focus row stay as they were.
+TEST_F(WindowManager, ARightClickKeepsTheSelection) {
+    Open();
+    Playlist& rows = p().playlist;
+    for (int i = 0; i < 8; ++i)
+        rows.Append(Playlist::MakeRecord(StreamSong, false, Path(QStringLiteral("%1.mp3").arg(i))),
+                    QStringLiteral("  %1.mp3").arg(i));
+    QItemSelectionModel& selection = *list->selectionModel();
+    list->setCurrentIndex(rows.index(1));
+    selection.select(rows.index(1), QItemSelectionModel::ClearAndSelect);
+    selection.select(rows.index(3), QItemSelectionModel::Select);
+    ASSERT_TRUE(Activate(*window));
+    const QPoint at = list->viewport()->mapToGlobal(list->visualRect(rows.index(6)).center());
+    ASSERT_TRUE(XDo({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y()),
+                     QStringLiteral("click"), QStringLiteral("3")}));
+    ASSERT_TRUE(SpinUntil([] { return QApplication::activePopupWidget() != nullptr; }));
+    QApplication::activePopupWidget()->close();
+    QList<int> selected;
+    for (const QModelIndex& index : selection.selectedIndexes())
+        selected << index.row();
+    std::sort(selected.begin(), selected.end());
+    EXPECT_EQ(selected, (QList<int>{1, 3}));
+    EXPECT_EQ(list->currentIndex().row(), 1);
+}
+
+// With the desktop's fonts the strip's texts show whole ("123", "<<", ">>", "Vol"), at the default
+// size and at a larger one, and no box overlaps the next.
+TEST_F(WindowManager, TheStripsTextsFitTheirBoxes) {
+    const QFont original = QApplication::font();
+    for (double points : {original.pointSizeF(), 13.0}) {
+        SCOPED_TRACE(testing::Message() << points << " points");
+        QFont font = original;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        delete window;
+        Open();
+        p().settings.RepeatMode = 2;
+        p().songControl.ApplyRepeatMode(); // "213"
+        int right = 0;
+        for (int i = 0; i <= 7; ++i) {
+            auto* label = static_cast<QLabel*>(window->Widget(Control::eLabel, i));
+            const QFontMetrics metrics(label->font());
+            EXPECT_GE(label->width(), metrics.horizontalAdvance(label->text()) + 2 * label->frameWidth())
+                << label->text().toStdString();
+            EXPECT_GE(label->height(), metrics.height()) << label->text().toStdString();
+            EXPECT_GT(label->x(), right) << label->text().toStdString();
+            right = label->geometry().right();
+        }
+        EXPECT_GT(window->Widget(Control::eImage, 1)->x(), right);
+    }
+    QApplication::setFont(original);
+}
+
+} // namespace
