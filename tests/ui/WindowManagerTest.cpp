@@ -2,7 +2,7 @@
 // charge: frames, focus, Alt+F4 on the close box's behalf, and keys and clicks typed through the X
 // server (xdotool), as a user's reach the player. The sound engine is the real one on its null
 // output.
-#include "core/EventClock.h"
+#include "base/EventClock.h"
 #include "support/QtPrinters.h"
 #include "support/ToolRun.h"
 #include "ui/frmInfo.h"
