@@ -48,7 +48,7 @@ bool Exit::Unload() {
     g.Quitting = true;
     g.EndWatch = false;
     p_.view.SetMainWindowEnabled(false);
-    p_.UpdateDisplay(0);
+    p_.UpdateDisplay(DisplayUpdate::State);
 
     // The save that writes the real sound output values and no "FailSave" line (not in kiosk mode,
     // nor with "/NOSAVESETTINGS" or "/NOFAILSAVE").

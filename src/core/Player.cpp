@@ -11,7 +11,7 @@ Player::Player(Clock& c, PlayerView& v)
       layout(*this), menus(*this), menuCommands(*this), controlStrip(*this), tray(*this), miniDisplay(*this),
       oneShotTimer(*this), timerIndicator(*this), commands(*this), remoteControl(*this), mediaControl(*this),
       hotKeys(*this), keys(*this), gestures(*this), timerProcedures(*this), exit(*this) {
-    playlist.OnQueueCleared = [this] { UpdateDisplay(4); };
+    playlist.OnQueueCleared = [this] { UpdateDisplay(DisplayUpdate::QueueCleared); };
     layout.SetDesignPlaces();
     menus.SetDesignState();
 }

@@ -109,7 +109,7 @@ public:
 
     // Shared helpers used across subsystems.
     void SetBusy(bool busy) { display.SetBusy(busy); }
-    void UpdateDisplay(int mode) { display.UpdateDisplay(mode); }
+    void UpdateDisplay(DisplayUpdate what) { display.UpdateDisplay(what); }
     int AutoRefreshDirCount() const { return autoRefresh.RefreshDirCount(); }
     void StartSpectrum();
     void StopSpectrumTimer();

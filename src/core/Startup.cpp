@@ -320,7 +320,7 @@ bool Startup::RunSequence(const Process& process) {
     if (p_.playlist.CurrentEntry != 0) {
         p_.playlist.SelectEntry(p_.playlist.CurrentEntry, false);
         p_.clock.DoEvents();
-        p_.UpdateDisplay(0);
+        p_.UpdateDisplay(DisplayUpdate::State);
     }
 
     p_.clock.StartTimer(ClockTimerId, 1000, [this] { p_.timerProcedures.ClockTimerProc(); });

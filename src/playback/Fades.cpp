@@ -45,7 +45,7 @@ void Fades::Crossfade() {
     p_.view.EnableSetupWindows(false);
     p_.SetBusy(true);
     g.EndWatch = false;
-    p_.UpdateDisplay(0);
+    p_.UpdateDisplay(DisplayUpdate::State);
     p_.window.SetValue(Control::ePic, 1, 0);
     p_.clock.DoEvents();
     if (list.CurrentEntry >= 0 && list.CurrentEntry < list.EntryCount() && list.SelectedRows().size() < 2 &&
@@ -85,7 +85,7 @@ void Fades::Crossfade() {
     g.EndWatch = true;
     p_.view.EnableSetupWindows(true);
     g.Crossfading = false;
-    p_.UpdateDisplay(0);
+    p_.UpdateDisplay(DisplayUpdate::State);
     p_.clock.DoEvents();
 }
 

@@ -5,7 +5,8 @@
 
 #include <QFile>
 
-bool SongControl::OpenSong(bool fadeOld, bool startSilent, bool crossfade) {
+bool SongControl::OpenSong(OpenSongOptions options) {
+    auto [fadeOld, startSilent, crossfade] = options;
     PlayState& s = p_.play;
     Playlist& list = p_.playlist;
     Guards& g = p_.guards;
@@ -15,7 +16,7 @@ bool SongControl::OpenSong(bool fadeOld, bool startSilent, bool crossfade) {
     if (list.EntryCount() == 0) {
         StopSong(fadeOld, false);
         s.Playing = false;
-        p_.UpdateDisplay(0);
+        p_.UpdateDisplay(DisplayUpdate::State);
         p_.songOrder.ClearQueue();
         return true;
     }
@@ -40,7 +41,7 @@ bool SongControl::OpenSong(bool fadeOld, bool startSilent, bool crossfade) {
         else if (kind == CdTrack)
             SetTitleLabel(QStringLiteral(" ") + list.EntryText(entry).trimmed());
         else
-            p_.UpdateDisplay(0);
+            p_.UpdateDisplay(DisplayUpdate::State);
         ShowMiniDisplay(fileName, true);
     }
     if (songLoaded) {
@@ -51,7 +52,7 @@ bool SongControl::OpenSong(bool fadeOld, bool startSilent, bool crossfade) {
     if (s.Playing && fadeOld && !crossfade) {
         // The clock opens the song at its next tick, once the old one has faded out.
         g.SwitchState = 2;
-        p_.UpdateDisplay(1);
+        p_.UpdateDisplay(DisplayUpdate::SongSwitching);
         return true;
     }
     // No change is deferred to the clock after all (a stop during the fade-out cleared Playing):
@@ -96,7 +97,7 @@ bool SongControl::SelectWithoutPlaying(int kind) {
     } else {
         return false;
     }
-    p_.UpdateDisplay(0);
+    p_.UpdateDisplay(DisplayUpdate::State);
     return true;
 }
 
@@ -154,7 +155,7 @@ bool SongControl::OpenModule(bool startSilent, bool crossfade) {
     if (crossfade) s.ChannelSlot = 1 - s.ChannelSlot;
     CrossfadeOrFollow(crossfade);
     s.SongStartTime = p_.clock.Hundredths();
-    p_.UpdateDisplay(0);
+    p_.UpdateDisplay(DisplayUpdate::State);
     return true;
 }
 
@@ -197,7 +198,7 @@ bool SongControl::OpenStream(bool startSilent, bool crossfade) {
     s.SongPosition = 0;
     s.ShownPosition = -1;
     s.SongStartTime = p_.clock.Hundredths();
-    p_.UpdateDisplay(0);
+    p_.UpdateDisplay(DisplayUpdate::State);
     return true;
 }
 
@@ -243,6 +244,6 @@ bool SongControl::OpenCdTrack(bool startSilent, bool crossfade) {
     s.SongPosition = 0;
     s.ShownPosition = -1;
     s.SongStartTime = p_.clock.Hundredths();
-    p_.UpdateDisplay(0);
+    p_.UpdateDisplay(DisplayUpdate::State);
     return true;
 }

@@ -58,7 +58,7 @@ bool PlaybackClock::DeferredSongChange() {
     if (g.SwitchState != 2 || p_.play.Paused) return false;
     if (g.EndWatch && !g.FadeBusy) {
         g.SwitchState = 0;
-        if (!p_.songControl.OpenSong(false, false, false)) {
+        if (!p_.songControl.OpenSong()) {
             if (p_.songOrder.MovingBack)
                 p_.songOrder.PlayNext(true, -1, false, false);
             else
@@ -100,7 +100,7 @@ PlaybackClock::AutoPlayStep PlaybackClock::AutomaticPlayback() {
         return AutoPlayStep::SkipToEnd;
     }
     if (p_.AutoRefreshDirCount() > 0) {
-        p_.autoRefresher.xAutoRefreshNow(false, true, false);
+        p_.autoRefresher.xAutoRefreshNow({.force = true});
         return AutoPlayStep::EndTick;
     }
     s.IdleSince = now;

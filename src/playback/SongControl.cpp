@@ -77,13 +77,13 @@ void SongControl::PlaySong() {
     p_.SetBusy(true);
     s.AutoPlayArmed = true;
     s.Playing = true;
-    p_.UpdateDisplay(0);
+    p_.UpdateDisplay(DisplayUpdate::State);
     if (s.SongKind != NoSong && p_.settings.Fading) p_.fades.FadeOut();
     velloria::SoundLibrary* engine = p_.sound.Library();
     const int volume = p_.settings.Volume;
     switch (s.SongKind) {
     case NoSong:
-        if (!OpenSong(false, false, false)) p_.songOrder.StepEntry(+1, false, false, false, false);
+        if (!OpenSong()) p_.songOrder.StepEntry(+1, false, false, false, false);
         break;
     case StreamKind:
         if (engine) {
@@ -142,7 +142,7 @@ void SongControl::TogglePause() {
     if (s.Playing && s.Paused) {
         p_.SetBusy(true);
         s.Paused = false;
-        p_.UpdateDisplay(0);
+        p_.UpdateDisplay(DisplayUpdate::State);
         pauseSong(false);
         ShowMiniDisplay(s.SongName, true);
         if (p_.settings.Fading) p_.fades.FadeIn();
@@ -153,13 +153,13 @@ void SongControl::TogglePause() {
         p_.SetBusy(true);
         s.SongStartTime = -1;
         s.Paused = true;
-        p_.UpdateDisplay(0);
+        p_.UpdateDisplay(DisplayUpdate::State);
         if (p_.settings.Fading) p_.fades.FadeOut();
         pauseSong(true);
         p_.SetBusy(false);
     } else if (s.Paused) {
         s.Paused = false;
-        p_.UpdateDisplay(0);
+        p_.UpdateDisplay(DisplayUpdate::State);
     }
 }
 
@@ -194,7 +194,7 @@ void SongControl::StopSong(bool fade, bool forceFade) {
     p_.window.SetCaption(Control::eLabel, 9, QString());
     s.Paused = false;
     s.SongStartTime = -1;
-    p_.UpdateDisplay(0);
+    p_.UpdateDisplay(DisplayUpdate::State);
     p_.window.SetValue(Control::ePic, 1, 0);
 }
 

@@ -6,15 +6,19 @@
 
 class Player;
 
+struct OpenSongOptions {
+    bool fadeOld = false;     // fade the old song out first (only with Fading on; while playing,
+                              // the open is then left to the next clock tick)
+    bool startSilent = false; // start the new song at level 0
+    bool crossfade = false;   // blend the old song into the new one
+};
+
 class SongControl {
 public:
     explicit SongControl(Player& player) : p_(player) {}
 
-    // Opens the current entry. `fadeOld` fades the old song out first (only with Fading on; while
-    // playing, the open is then left to the next clock tick), `startSilent` starts the new song at
-    // level 0, `crossfade` blends the old song into the new one. True when the song started, or was
-    // selected while Playing is off.
-    bool OpenSong(bool fadeOld, bool startSilent, bool crossfade);
+    // Opens the current entry. True when the song started, or was selected while Playing is off.
+    bool OpenSong(OpenSongOptions options = {});
     // Starts the current entry: restarts a loaded song from its beginning, or opens the entry (and
     // moves on to the next playable one when it cannot be opened).
     void PlaySong();

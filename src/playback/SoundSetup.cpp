@@ -71,7 +71,7 @@ void SoundSetup::OutputChange() {
         s.Paused = false;
         s.Playing = false;
         s.AutoPlayArmed = false;
-        p_.UpdateDisplay(0);
+        p_.UpdateDisplay(DisplayUpdate::State);
     }
     bool resume = false;
     int position = 0;
@@ -80,7 +80,7 @@ void SoundSetup::OutputChange() {
         if (library_ && kind == ModuleKind) position = library_->FMUSIC_GetOrder(s.SongHandle);
         p_.songControl.StopSong(true, false);
         s.Playing = false;
-        p_.UpdateDisplay(0);
+        p_.UpdateDisplay(DisplayUpdate::State);
         p_.clock.Wait(200);
         resume = true;
     }
@@ -92,14 +92,14 @@ void SoundSetup::OutputChange() {
     if (resume && kind != NoSong) {
         s.Playing = true;
         const bool fading = p_.settings.Fading;
-        if (p_.songControl.OpenSong(false, kind == StreamKind && fading, false)) {
-            p_.UpdateDisplay(0);
+        if (p_.songControl.OpenSong({.startSilent = kind == StreamKind && fading})) {
+            p_.UpdateDisplay(DisplayUpdate::State);
             // A CD track starts again from its beginning.
             if (kind == StreamKind || kind == ModuleKind) p_.songControl.SeekTo(position);
             if (fading) p_.fades.FadeIn();
         } else {
             s.Playing = false;
-            p_.UpdateDisplay(0);
+            p_.UpdateDisplay(DisplayUpdate::State);
             p_.songOrder.ClearQueue();
         }
     }

@@ -2,7 +2,7 @@
 
 #include "core/Player.h"
 
-void AutoRefresh::xAutoRefreshNow(bool, bool, bool) {
+void AutoRefresh::xAutoRefreshNow(AutoRefreshOptions) {
     // The scan itself comes with the autorefresh window; a run over listed directories ends by
     // noting its time, which the playback clock's periodic refresh counts from.
     if (p_.autoRefresh.RefreshDirCount() > 0) LastAutoRefreshTime = p_.clock.Hundredths();

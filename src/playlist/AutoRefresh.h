@@ -3,13 +3,19 @@
 
 class Player;
 
+struct AutoRefreshOptions {
+    bool noSelect = false;      // leave the selection where it is
+    bool force = false;         // wait for a running scan instead of giving up
+    bool listUntouched = false; // the caller rebuilds the list view: no rows touched, no AutoStart
+};
+
 class AutoRefresh {
 public:
     explicit AutoRefresh(Player& player) : p_(player) {}
 
     // Drops the entries autorefresh made and scans the listed directories again. (The scan comes
     // with the autorefresh window; until then this does nothing.)
-    void xAutoRefreshNow(bool noSelect = false, bool force = false, bool listUntouched = false);
+    void xAutoRefreshNow(AutoRefreshOptions options = {});
 
     // The Tools items that act on autorefresh entries (mTMenu(0..2)) and the tray's "Perform
     // autorefresh" (mIMenu(15)) are shown only while directories are listed; "/NOAUTOREFRESH" keeps

@@ -78,7 +78,7 @@ void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, b
                         std::set<FolderId>& visited) {
     Playlist& list = p_.playlist;
     p_.guards.Refreshing = true;
-    p_.UpdateDisplay(0);
+    p_.UpdateDisplay(DisplayUpdate::State);
     PumpNow();
 
     const QString indent(2 * depth, u' ');

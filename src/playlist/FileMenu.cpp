@@ -116,7 +116,7 @@ void FileMenu::AddFolder() {
     if (folder.size() > 1 && folder.endsWith(u'/')) folder.chop(1);
     if (!folder.isEmpty()) {
         g.Refreshing = true;
-        p_.UpdateDisplay(0);
+        p_.UpdateDisplay(DisplayUpdate::State);
         p_.clock.DoEvents();
         const int first = list.EntryCount();
         {
@@ -125,7 +125,7 @@ void FileMenu::AddFolder() {
             list.PruneHeaders(true, first);
         }
         g.Refreshing = false;
-        p_.UpdateDisplay(0);
+        p_.UpdateDisplay(DisplayUpdate::State);
     }
     g.Working = false;
     p_.songOrder.AutoStart();
@@ -140,7 +140,7 @@ void FileMenu::mCDMenu_Click(int index) {
     if (index < 0 || index >= drives.size()) return;
     g.Working = true;
     g.Refreshing = true;
-    p_.UpdateDisplay(0);
+    p_.UpdateDisplay(DisplayUpdate::State);
     const QString drive = drives[index] + QStringLiteral(":");
 
     Playlist& list = p_.playlist;
@@ -162,7 +162,7 @@ void FileMenu::mCDMenu_Click(int index) {
         p_.directoryScan.AddDirectory(drive, 0, true, 0, true, true);
         list.PruneHeaders(true, hadEntries ? firstNew : 0);
         g.Refreshing = false;
-        p_.UpdateDisplay(0);
+        p_.UpdateDisplay(DisplayUpdate::State);
     }
     g.Working = false;
     p_.songOrder.AutoStart();
@@ -179,26 +179,26 @@ void FileMenu::OpenPlaylist(bool append) {
     Playlist& list = p_.playlist;
     // The playlist in hand is kept in the default playlist before another one replaces or joins it.
     if (!append || list.EntryCount() > 0) p_.playlistFile.SavePlaylist(DefaultPlaylist());
-    if (!list.NextPath.isEmpty()) p_.UpdateDisplay(4);
+    if (!list.NextPath.isEmpty()) p_.UpdateDisplay(DisplayUpdate::QueueCleared);
     if (!append) list.Clear();
     p_.guards.Refreshing = true;
-    p_.UpdateDisplay(0);
+    p_.UpdateDisplay(DisplayUpdate::State);
     p_.clock.DoEvents();
     p_.playlistFile.LoadPlaylist(path, false, append);
     p_.guards.Refreshing = false;
-    p_.UpdateDisplay(0);
+    p_.UpdateDisplay(DisplayUpdate::State);
 }
 
 void FileMenu::LoadReplacing(const QString& path) {
     Playlist& list = p_.playlist;
-    if (!list.NextPath.isEmpty()) p_.UpdateDisplay(4);
+    if (!list.NextPath.isEmpty()) p_.UpdateDisplay(DisplayUpdate::QueueCleared);
     list.Clear();
     p_.guards.Refreshing = true;
-    p_.UpdateDisplay(0);
+    p_.UpdateDisplay(DisplayUpdate::State);
     p_.clock.DoEvents();
     p_.playlistFile.LoadPlaylist(path, false, false);
     p_.guards.Refreshing = false;
-    p_.UpdateDisplay(0);
+    p_.UpdateDisplay(DisplayUpdate::State);
 }
 
 void FileMenu::ReloadPlaylist() {
@@ -209,7 +209,7 @@ void FileMenu::NewPlaylist() {
     Playlist& list = p_.playlist;
     list.Clear();
     list.CurrentEntry = 0;
-    if (!list.NextPath.isEmpty()) p_.UpdateDisplay(4);
+    if (!list.NextPath.isEmpty()) p_.UpdateDisplay(DisplayUpdate::QueueCleared);
     p_.autoRefresh.RefreshDir.clear();
     p_.autoRefresh.RefreshSubdirs.clear();
     p_.autoRefresher.ShowAutoRefreshItems();
@@ -219,7 +219,7 @@ void FileMenu::NewPlaylist() {
 
 void FileMenu::ClearPlaylist() {
     Playlist& list = p_.playlist;
-    if (!list.NextPath.isEmpty()) p_.UpdateDisplay(4);
+    if (!list.NextPath.isEmpty()) p_.UpdateDisplay(DisplayUpdate::QueueCleared);
     list.Clear();
     list.CurrentEntry = 0;
     list.FillDirList();

@@ -78,7 +78,7 @@ bool PlaylistFile::LoadPlaylist(const QString& path, bool showProgress, bool app
 
     if (showProgress) p_.view.SetSplashStatus(Text(106));
     p_.autoRefresher.ShowAutoRefreshItems();
-    p_.autoRefresher.xAutoRefreshNow(true, true, true);
+    p_.autoRefresher.xAutoRefreshNow({.noSelect = true, .force = true, .listUntouched = true});
     {
         Playlist::BulkChange bulk(list);
         list.PruneHeaders(true, 0);

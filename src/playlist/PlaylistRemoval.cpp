@@ -95,7 +95,7 @@ void PlaylistRemoval::RemoveAndDelete() {
         paths << path;
     }
     const bool currentDeleted = collected.contains(play.SongPath);
-    if (!list.NextPath.isEmpty() && collected.contains(list.NextPath)) p_.UpdateDisplay(4);
+    if (!list.NextPath.isEmpty() && collected.contains(list.NextPath)) p_.UpdateDisplay(DisplayUpdate::QueueCleared);
     if (paths.isEmpty()) {
         guards.EndWatch = true;
         p_.SetBusy(false);
@@ -107,7 +107,7 @@ void PlaylistRemoval::RemoveAndDelete() {
         if (play.Paused) {
             p_.songControl.StopSong(false, false);
             play.Playing = false;
-            p_.UpdateDisplay(0);
+            p_.UpdateDisplay(DisplayUpdate::State);
         } else {
             p_.songControl.StopSong(true, false);
         }
@@ -164,6 +164,6 @@ void PlaylistRemoval::RemoveAndDelete() {
         if (wasPlaying) p_.songControl.PlaySong();
     }
     guards.EndWatch = true;
-    p_.UpdateDisplay(0);
+    p_.UpdateDisplay(DisplayUpdate::State);
     p_.SetBusy(false);
 }

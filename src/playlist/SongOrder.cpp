@@ -14,7 +14,7 @@ int Wrap(long long index, int count) {
 
 void SongOrder::ClearQueue() {
     if (p_.playlist.NextPath.isEmpty()) return;
-    p_.UpdateDisplay(4);
+    p_.UpdateDisplay(DisplayUpdate::QueueCleared);
     p_.playlist.NextPath.clear();
 }
 
@@ -23,7 +23,7 @@ void SongOrder::QueueEntry(int index) {
     list.NextText = list.EntryText(index);
     list.NextPath = list.Path(index);
     list.NextEntry = index;
-    p_.UpdateDisplay(3);
+    p_.UpdateDisplay(DisplayUpdate::QueueSet);
 }
 
 int SongOrder::RandomEntry() {
@@ -54,13 +54,13 @@ int SongOrder::StepEntry(int direction, bool noPlay, bool fadeOut, bool fromSele
             list.CurrentEntry = Wrap(static_cast<long long>(direction) + count + list.CurrentEntry, count);
             if (list.Kind(list.CurrentEntry) != HeaderEntry) {
                 if (noPlay) return 0;
-                if (p_.songControl.OpenSong(fadeOut, false, crossfade)) return 0;
+                if (p_.songControl.OpenSong({.fadeOld = fadeOut, .crossfade = crossfade})) return 0;
             }
         }
     } while (Clock::Elapsed(start, p_.clock.Hundredths()) <= GiveUpTime && list.EntryCount() != 0);
     if (crossfade) return 0;
     p_.play.Playing = false;
-    p_.UpdateDisplay(0);
+    p_.UpdateDisplay(DisplayUpdate::State);
     ClearQueue();
     return 0;
 }
@@ -73,7 +73,7 @@ void SongOrder::PlayNext(bool forced, int direction, bool crossfade, bool fadeOu
     if (s.Paused) {
         s.Paused = false;
         s.Playing = false;
-        p_.UpdateDisplay(0);
+        p_.UpdateDisplay(DisplayUpdate::State);
         ClearQueue();
         crossfade = false;
     }
@@ -82,7 +82,7 @@ void SongOrder::PlayNext(bool forced, int direction, bool crossfade, bool fadeOu
     if (p_.settings.RepeatMode == 2) list.CurrentEntry = RandomEntry();
     // Repeat single plays the same entry again, unless another song was asked for or is queued.
     const bool again = list.NextPath.isEmpty() && p_.settings.RepeatMode == 0 && !forced;
-    if (!again || !p_.songControl.OpenSong(fadeOut, false, crossfade)) {
+    if (!again || !p_.songControl.OpenSong({.fadeOld = fadeOut, .crossfade = crossfade})) {
         if (direction == -1) {
             ClearQueue();
         } else if (!list.NextPath.isEmpty()) {
@@ -98,7 +98,7 @@ void SongOrder::PlayNext(bool forced, int direction, bool crossfade, bool fadeOu
             // A queued song that is no longer in the playlist is dropped; the normal order goes on.
             if (found) {
                 list.CurrentEntry = queued;
-                if (p_.songControl.OpenSong(true, false, crossfade)) {
+                if (p_.songControl.OpenSong({.fadeOld = true, .crossfade = crossfade})) {
                     p_.SetBusy(false);
                     return;
                 }

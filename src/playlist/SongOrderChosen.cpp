@@ -24,7 +24,7 @@ void SongOrder::PlayChosenEntry(ChosenPlay how, bool byDoubleClick) {
     if (s.Paused && (byDoubleClick || how != ChosenPlay::PlayNext)) {
         s.Playing = false;
         s.Paused = false;
-        p_.UpdateDisplay(0);
+        p_.UpdateDisplay(DisplayUpdate::State);
         p_.songControl.StopSong(false, false);
     }
     list.CurrentEntry = focus;

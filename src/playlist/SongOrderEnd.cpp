@@ -29,7 +29,7 @@ void SongOrder::SongEnded(bool stillSounding, bool byUser) {
         p_.songControl.StopSong(stillSounding, false);
         s.Playing = false;
         s.Paused = false;
-        p_.UpdateDisplay(0);
+        p_.UpdateDisplay(DisplayUpdate::State);
         p_.SetBusy(false);
     } else {
         const int mode = p_.settings.EndSongMode;
@@ -42,7 +42,7 @@ void SongOrder::SongEnded(bool stillSounding, bool byUser) {
             p_.SetBusy(true);
             s.AutoPlayArmed = false;
             s.Playing = false;
-            p_.UpdateDisplay(0);
+            p_.UpdateDisplay(DisplayUpdate::State);
             p_.SetBusy(false);
             PlayNext(false, +1, false, false);
         } else if (mode == 2) {
@@ -56,7 +56,7 @@ void SongOrder::SongEnded(bool stillSounding, bool byUser) {
             PlayNext(false, +1, false, false);
         } else {
             s.Paused = false;
-            p_.UpdateDisplay(0);
+            p_.UpdateDisplay(DisplayUpdate::State);
             PlayNext(false, +1, false, true);
         }
     }
@@ -83,10 +83,10 @@ void SongOrder::CheckMissing(int index) {
     if (SongFileExists(index)) return; // the failure lies elsewhere
     if (list.IsRefreshEntry(index)) {
         p_.guards.Refreshing = true;
-        p_.UpdateDisplay(0);
-        p_.autoRefresher.xAutoRefreshNow(true, true, false);
+        p_.UpdateDisplay(DisplayUpdate::State);
+        p_.autoRefresher.xAutoRefreshNow({.noSelect = true, .force = true});
         p_.guards.Refreshing = false;
-        p_.UpdateDisplay(0);
+        p_.UpdateDisplay(DisplayUpdate::State);
     } else if (p_.settings.RemoveMissingSongs) {
         if (p_.guards.Working) return;
         list.RemoveEntry(index);

@@ -22,12 +22,12 @@ void ControlStrip::Click(int index) {
         break;
     case 3:
         if (!p_.playlist.NextPath.isEmpty()) {
-            p_.UpdateDisplay(4);
+            p_.UpdateDisplay(DisplayUpdate::QueueCleared);
         } else if (!p_.guards.Working) {
             play.Playing = false;
             p_.SetBusy(true);
             p_.songControl.StopSong(true, false);
-            p_.UpdateDisplay(0);
+            p_.UpdateDisplay(DisplayUpdate::State);
             p_.SetBusy(false);
             play.AutoPlayArmed = false;
         }
@@ -39,7 +39,7 @@ void ControlStrip::Click(int index) {
         if (!play.Playing) break;
         if (play.Paused) {
             play.Playing = false;
-            p_.UpdateDisplay(0);
+            p_.UpdateDisplay(DisplayUpdate::State);
             play.Paused = false;
             p_.songOrder.SongEnded(false, true);
         } else {

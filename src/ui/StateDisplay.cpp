@@ -1,7 +1,7 @@
 #include "ui/StateDisplay.h"
 
-#include "core/Player.h"
 #include "base/TextTable.h"
+#include "core/Player.h"
 #include "velloria/SoundLibrary.h"
 
 namespace {
@@ -10,10 +10,10 @@ QString FileNameOf(const QString& path) {
 }
 } // namespace
 
-void StateDisplay::UpdateDisplay(int mode) {
-    if (mode == 3)
+void StateDisplay::UpdateDisplay(DisplayUpdate what) {
+    if (what == DisplayUpdate::QueueSet)
         ShowQueue();
-    else if (mode == 4)
+    else if (what == DisplayUpdate::QueueCleared)
         ClearQueue();
     else
         ShowState();

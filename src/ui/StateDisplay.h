@@ -6,12 +6,19 @@
 
 class Player;
 
+// What UpdateDisplay refreshes.
+enum class DisplayUpdate {
+    State = 0,         // caption, icon and strip highlights from the play state
+    SongSwitching = 1, // a song change waits for the clock; shown like State
+    QueueSet = 3,      // the play-next queue was set
+    QueueCleared = 4,  // the play-next queue was cleared
+};
+
 class StateDisplay {
 public:
     explicit StateDisplay(Player& player) : p_(player) {}
 
-    // Mode 3 shows the play-next queue, mode 4 clears it, any other mode refreshes the state display.
-    void UpdateDisplay(int mode);
+    void UpdateDisplay(DisplayUpdate what);
     void SetBusy(bool busy);
 
     // Display states shown in caption and icon.

@@ -114,7 +114,7 @@ TEST_F(FileMenuTest, NewAndClearEmptyThePlaylistAndTheQueue) {
     AddEntry(StreamSong, "/m/a.mp3", "    a.mp3");
     p().playlist.NextPath = "/m/a.mp3";
     p().playlist.NextEntry = 1;
-    p().UpdateDisplay(3);
+    p().UpdateDisplay(DisplayUpdate::QueueSet);
     p().autoRefresh.RefreshDir = {"/m"};
     p().autoRefresh.RefreshSubdirs = {true};
     p().autoRefresher.ShowAutoRefreshItems();

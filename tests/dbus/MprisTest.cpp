@@ -42,7 +42,7 @@ protected:
         play.SongTitle = QStringLiteral("one song");
         play.SongLength = 180000;
         p().playlist.CurrentEntry = 3;
-        p().UpdateDisplay(0);
+        p().UpdateDisplay(DisplayUpdate::State);
         p().window.SetWindowCaption(QStringLiteral("one song")); // what the display shows for it
     }
 };
@@ -86,7 +86,7 @@ TEST_F(Mpris, MetadataCarriesTheTagsOfTheSongAsTheInformationAreaShowsThem) {
         p().settings.GetFileInfos = c.fileInfos;
         p().play.Playing = true;
         p().playlist.CurrentEntry = 0;
-        ASSERT_TRUE(p().songControl.OpenSong(false, false, false));
+        ASSERT_TRUE(p().songControl.OpenSong());
         const ToolRun meta = Ctl({QStringLiteral("metadata"), QStringLiteral("--format"), format});
         EXPECT_EQ(meta.out.trimmed(), QLatin1String(c.shown)) << meta.err.toStdString();
     }

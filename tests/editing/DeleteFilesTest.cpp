@@ -89,7 +89,7 @@ TEST_F(DeleteFilesTest, TheQueuedSongDeletedClearsTheQueueAndTheCurrentSongStops
     list.CurrentEntry = 2;
     list.NextEntry = 6;
     list.NextPath = music + "/d.mp3";
-    p().UpdateDisplay(3);
+    p().UpdateDisplay(DisplayUpdate::QueueSet);
     Select({5, 6});
     p().playlistMenu.mPMenu_Click(19);
     EXPECT_TRUE(list.NextPath.isEmpty());

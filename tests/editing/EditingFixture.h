@@ -40,7 +40,7 @@ protected:
     void Queue(int entry) {
         list().NextEntry = entry;
         list().NextPath = list().Path(entry);
-        p().UpdateDisplay(3);
+        p().UpdateDisplay(DisplayUpdate::QueueSet);
     }
     void Playlist_(int index) { p().playlistMenu.mPMenu_Click(index); }
 };

@@ -60,7 +60,7 @@ TEST_F(FindTest, FindCurrentAlternatesBetweenTheCurrentAndTheQueuedSong) {
     EXPECT_EQ(list().NextEntry, 5);
 
     // Nothing queued: the current song stays selected.
-    p().UpdateDisplay(4);
+    p().UpdateDisplay(DisplayUpdate::QueueCleared);
     Select({2});
     Playlist_(4);
     EXPECT_EQ(list().SelectedRows(), std::vector<int>{2});

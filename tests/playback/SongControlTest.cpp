@@ -17,7 +17,7 @@ protected:
     }
     bool Open(int entry) {
         p().playlist.CurrentEntry = entry;
-        return p().songControl.OpenSong(false, false, false);
+        return p().songControl.OpenSong();
     }
 };
 
@@ -280,7 +280,7 @@ TEST_F(SongControlTest, WithFadingAChangeWhilePlayingShowsTheTitleFadesOutAndOpe
         if (p().guards.FadeBusy) shownDuringFade = p().window.Get(Control::eLabel, 9).Caption;
     };
     p().playlist.CurrentEntry = 1;
-    ASSERT_TRUE(p().songControl.OpenSong(true, false, false));
+    ASSERT_TRUE(p().songControl.OpenSong({.fadeOld = true}));
     clock.OnDoEvents = nullptr;
     EXPECT_EQ(p().guards.SwitchState, 2);
     EXPECT_EQ(shownDuringFade, QStringLiteral(" b.wav"));
@@ -300,7 +300,7 @@ TEST_F(SongControlTest, MiniDisplayShowsNewSongsOnlyWhileHiddenWithAlwaysShowTit
     EXPECT_FALSE(p().miniDisplay.Visible) << "the window is shown";
     view.Shown = WindowShow::Minimized;
     p().playlist.CurrentEntry = 1;
-    p().songControl.OpenSong(false, false, false);
+    p().songControl.OpenSong();
     EXPECT_TRUE(p().miniDisplay.Visible);
     EXPECT_EQ(p().miniDisplay.Text, QStringLiteral("b.wav"));
 }

@@ -141,7 +141,7 @@ TEST_F(OutputChangeTest, AModuleResumesAtItsOrderAndACdTrackFromItsStart) {
     EXPECT_EQ(p().play.SongKind, ModuleKind);
 
     p().playlist.CurrentEntry = 2;
-    p().songControl.OpenSong(false, false, false);
+    p().songControl.OpenSong();
     RunSeconds(20);
     sound.Clear();
     p().sound.OutputChange();

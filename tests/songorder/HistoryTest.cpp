@@ -15,7 +15,7 @@ protected:
     void Play(int entry) {
         p().playlist.CurrentEntry = entry;
         p().play.Playing = true;
-        p().songControl.OpenSong(false, false, false);
+        p().songControl.OpenSong();
     }
     History& history() { return p().history; }
 };

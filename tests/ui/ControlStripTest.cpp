@@ -10,7 +10,7 @@ protected:
         AddEntry(StreamSong, path, QStringLiteral("    x"));
         p().playlist.NextPath = path;
         p().playlist.NextEntry = 1;
-        p().UpdateDisplay(3);
+        p().UpdateDisplay(DisplayUpdate::QueueSet);
     }
     void Click(int index) { p().controlStrip.Click(index); }
 };

@@ -8,7 +8,7 @@ protected:
     StateDisplayTest() {
         QObject::connect(&p().window, &WindowState::windowChanged, [this] { ++windowChanges; });
     }
-    void Update() { p().UpdateDisplay(0); }
+    void Update() { p().UpdateDisplay(DisplayUpdate::State); }
     const MenuItemState& Menu(const char* items, int index) {
         return p().window.Menu(QLatin1String(items), index);
     }
@@ -112,7 +112,7 @@ TEST_F(StateDisplayTest, TheQueueIsShownAndCleared) {
     p().play.SongHandle = 7;
     p().settings.RepeatMode = 0;
     p().playlist.NextPath = QStringLiteral("/music/album/next song.mod");
-    p().UpdateDisplay(3);
+    p().UpdateDisplay(DisplayUpdate::QueueSet);
     EXPECT_TRUE(w.Get(Control::eLabel, 4).Highlighted);
     EXPECT_EQ(w.Get(Control::eLabel, 4).ToolTip, "next song.mod");
     EXPECT_EQ(w.Get(Control::eLabel, 3).ToolTip, Text(384));
@@ -122,7 +122,7 @@ TEST_F(StateDisplayTest, TheQueueIsShownAndCleared) {
     EXPECT_TRUE(Menu("mIMenu", 6).Checked);
     EXPECT_TRUE(Menu("mMMenu", 4).Checked);
 
-    p().UpdateDisplay(4);
+    p().UpdateDisplay(DisplayUpdate::QueueCleared);
     EXPECT_TRUE(p().playlist.NextPath.isEmpty());
     EXPECT_FALSE(w.Get(Control::eLabel, 4).Highlighted);
     EXPECT_EQ(w.Get(Control::eLabel, 4).ToolTip, Text(385));

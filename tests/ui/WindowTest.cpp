@@ -146,7 +146,7 @@ TEST_F(WindowTest, StripClicksReachTheLogicAndTheQueueShows) {
     p().play.Playing = true;
     list.NextPath = QStringLiteral("/m/next.mp3");
     list.NextEntry = 1;
-    p().UpdateDisplay(3);
+    p().UpdateDisplay(DisplayUpdate::QueueSet);
     auto* next = static_cast<QLabel*>(window->Widget(Control::eLabel, 4));
     EXPECT_TRUE(next->autoFillBackground());
     EXPECT_EQ(next->toolTip(), "next.mp3");
@@ -168,11 +168,11 @@ TEST_F(WindowTest, CaptionAndIconFollowTheState) {
     Start();
     p().play.Playing = true;
     p().play.SongTitle = QStringLiteral("A song");
-    p().UpdateDisplay(0);
+    p().UpdateDisplay(DisplayUpdate::State);
     EXPECT_EQ(window->windowTitle(), "A song");
     EXPECT_FALSE(window->windowIcon().isNull());
     p().guards.Refreshing = true;
-    p().UpdateDisplay(0);
+    p().UpdateDisplay(DisplayUpdate::State);
     auto* picX = static_cast<QLabel*>(window->Widget(Control::ePicX, 0));
     EXPECT_TRUE(picX->isVisible());
     EXPECT_FALSE(picX->pixmap().isNull());
