@@ -29,8 +29,10 @@ QString FileMenu::DefaultPlaylist() const {
 void FileMenu::mFMenu_Click(int index) {
     const Guards& g = p_.guards;
     if (g.Busy) return;
-    // Adding and emptying also wait for nothing else to change the playlist.
-    const bool needsIdle = index == 0 || index == 1 || index == 6 || index == 13;
+    // Adding, emptying, loading and reloading do nothing while a scan or a load changes the
+    // playlist: a load would empty it under the scan, and the exit would then save the remnant.
+    const bool needsIdle =
+        index == 0 || index == 1 || index == 2 || index == 6 || index == 7 || index == 9 || index == 13;
     if (needsIdle && g.Working) return;
     switch (index) {
     case 0:
