@@ -235,7 +235,7 @@ void FileMenu::SavePlaylistAs() {
     if (kind != AdmitPlaylist && kind != -1) return;
     if (!p_.playlistFile.SavePlaylist(name)) return;
     p_.playlistFile.PlaylistFileName = name;
-    // A playlist saved beside the player shows up in the load submenu.
+    // A playlist saved beside the default playlist shows up in the load submenu.
     if (QFileInfo(name).absolutePath() == QFileInfo(p_.switches.BasePath).absolutePath()) ListPlaylists();
 }
 
@@ -247,8 +247,19 @@ void FileMenu::mFPLoad_Click(int index) {
     if (index == 0) {
         ListPlaylists();
     } else if (index >= 2 && index - 2 < PlaylistNames.size()) {
-        LoadReplacing(QDir(p_.switches.AppFolder).filePath(PlaylistNames[index - 2]));
+        // LoadPlaylist replaces the playlist only once the file could be read: a playlist that was
+        // deleted since the menu was filled leaves the playlist in hand.
+        p_.playlistFile.LoadPlaylist(QDir(PlaylistFolder()).filePath(PlaylistNames[index - 2]), false, false);
+        Playlist& list = p_.playlist;
+        const bool queueStale = list.NextEntry < 0 || list.NextEntry >= list.EntryCount() ||
+                                list.Path(list.NextEntry) != list.NextPath;
+        if (!list.NextPath.isEmpty() && queueStale) p_.songOrder.ClearQueue();
     }
+}
+
+QString FileMenu::PlaylistFolder() const {
+    // Playlists are saved beside the default playlist, so they are listed from there too.
+    return FolderOf(p_.switches.BasePath);
 }
 
 void FileMenu::ListPlaylists() {
@@ -256,7 +267,7 @@ void FileMenu::ListPlaylists() {
     // The default playlist itself is never listed. (Name filters match without regard to case.)
     const QString own = QFileInfo(DefaultPlaylist()).fileName();
     QStringList names;
-    const QDir folder(p_.switches.AppFolder);
+    const QDir folder(PlaylistFolder());
     const QStringList found =
         folder.entryList({QStringLiteral("*.m3u")}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QString& name : found) {

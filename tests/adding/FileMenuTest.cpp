@@ -220,3 +220,32 @@ TEST_F(FileMenuTest, LoadingWhileAFolderScanRunsDoesNothing) {
         EXPECT_EQ(saved.size(), 0) << "nothing was saved over the default playlist";
     }
 }
+
+TEST_F(FileMenuTest, TheLoadSubmenuListsAndLoadsThePlaylistsBesideTheDefaultPlaylist) {
+    // The settings live apart from the executable (the XDG fallback): "Save playlist as" puts the
+    // user's playlists there, so that is where the submenu looks.
+    const QString config = dir.filePath(QStringLiteral("config"));
+    QDir().mkpath(config);
+    p().switches.BasePath = config + QStringLiteral("/velloria.");
+    QFile(dir.filePath(QStringLiteral("beside the program.m3u"))).open(QIODevice::WriteOnly);
+    QFile(config + "/velloria.m3u").open(QIODevice::WriteOnly);
+    view.SaveFileAnswer = config + "/party";
+    p().settings.RemoveMissingSongs = false;
+    AddEntry(HeaderEntry, "", "» Playlist");
+    AddEntry(StreamSong, "/m/a.mp3", "    a.mp3");
+    Click(11);
+    EXPECT_EQ(p().fileMenu.PlaylistNames, QStringList{"party.m3u"});
+    EXPECT_EQ(Load(2).Caption, "&party.m3u");
+
+    Click(13);
+    p().fileMenu.mFPLoad_Click(2);
+    ASSERT_EQ(p().playlist.EntryCount(), 2);
+    EXPECT_EQ(p().playlist.Path(1), "/m/a.mp3");
+    EXPECT_EQ(p().playlistFile.PlaylistFileName, config + "/party.m3u");
+
+    // A listed playlist that is gone by now leaves the playlist in hand.
+    ASSERT_TRUE(QFile::remove(config + "/party.m3u"));
+    p().fileMenu.mFPLoad_Click(2);
+    EXPECT_EQ(p().playlist.EntryCount(), 2);
+    EXPECT_EQ(p().playlist.rowCount(), 2);
+}
