@@ -9,6 +9,8 @@
 #include "velloria/SoundLibrary.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace {
@@ -18,6 +20,13 @@ QChar CdDriveOf(const QString& path) {
     if (path.size() < 2 || path[1] != u':' || !path[0].isLetter() || path[0].unicode() > 0x7F) return {};
     if (path.size() > 2 && path[2] != u'/') return {};
     return path[0].toUpper();
+}
+
+// Index of the first song of the playlist, 0 when there is none.
+int FirstSong(const Playlist& list) {
+    for (int i = 0; i < list.EntryCount(); ++i)
+        if (Playlist::IsSong(list.Kind(i))) return i;
+    return 0;
 }
 
 } // namespace
@@ -84,13 +93,13 @@ bool PlaylistFile::LoadPlaylist(const QString& path, bool showProgress, bool app
         list.PruneHeaders(true, 0);
     }
 
-    // The last song: its stored path wins over its stored number; without either the next song is
-    // the first of the list.
+    // The last song: its stored path wins over its stored number. Without either, the playlist
+    // starts with its first song: the current entry is the entry just before it (a header), so
+    // that playing the current entry and stepping to the next one both reach the first song.
     const QString& wanted = lastSongPath.isEmpty() ? p_.play.SongPath : lastSongPath;
     const int found = wanted.isEmpty() ? 0 : list.FindEntry(lastSongPath, p_.play.SongPath);
-    if (list.EntryCount() > 0 && (list.CurrentEntry == 0 || list.CurrentEntry >= list.EntryCount()))
-        list.CurrentEntry = list.EntryCount() - 1;
-    if (list.EntryCount() == 0) list.CurrentEntry = 0;
+    if (list.CurrentEntry == 0 || list.CurrentEntry >= list.EntryCount())
+        list.CurrentEntry = std::max(FirstSong(list) - 1, 0);
     if (found != 0) list.CurrentEntry = found;
     if (list.CurrentEntry > 0 && list.CurrentEntry < list.EntryCount())
         list.SelectEntry(list.CurrentEntry, false);
