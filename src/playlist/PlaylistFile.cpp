@@ -79,8 +79,9 @@ bool PlaylistFile::LoadPlaylist(const QString& path, bool showProgress, bool app
                 list.Clear();
             }
             PlaylistReader lines(p_, append);
-            result = firstLine == QLatin1String(Header) ? lines.ReadDialect(reader)
-                                                        : lines.ReadPlainM3u(firstLine, reader);
+            result = firstLine == QLatin1String(Header)
+                         ? lines.ReadDialect(reader)
+                         : lines.ReadPlainM3u(firstLine, reader, QFileInfo(file).absolutePath());
             lastSongPath = lines.LastSongPath;
         }
     }

@@ -138,11 +138,16 @@ bool PlaylistReader::ReadDialect(TextFileReader& file) {
     return !file.Failed();
 }
 
-bool PlaylistReader::ReadPlainM3u(const QString& firstLine, TextFileReader& file) {
+bool PlaylistReader::ReadPlainM3u(const QString& firstLine, TextFileReader& file, const QString& folder) {
     if (!Append(HeaderEntry, QString(), QString(Playlist::HeaderMark) + u' ' + Text(31))) return false;
     QString line = firstLine;
     do {
         if (line.startsWith(u'#')) continue;
+        // A relative line names a song beside the playlist file, wherever the player was started.
+        // Absolute paths and drive paths ("D:/TRACK07.CDA") stay as written.
+        const bool drivePath = line.size() > 1 && line[1] == u':';
+        if (!line.isEmpty() && !line.startsWith(u'/') && !drivePath)
+            line = folder.endsWith(u'/') ? folder + line : folder + u'/' + line;
         const QStringView name = FileNamePart(line);
         const int kind = FileMenu::AllowedItem(line);
         if (kind == ModuleSong || kind == StreamSong) {

@@ -113,3 +113,31 @@ TEST_F(PlainM3u, AHundredThousandLinesKeepTheFirst32768Entries) {
     EXPECT_EQ(p().playlist.EntryCount(), Playlist::MaxEntries);
     EXPECT_EQ(p().playlist.Path(Playlist::MaxEntries - 1), "/a/32766.mp3"); // the header takes one place
 }
+
+TEST_F(PlainM3u, RelativeLinesNameSongsBesideThePlaylistFile) {
+    // The player runs from elsewhere (a desktop launcher starts it in the home folder).
+    const QString lists = AppPath("lists");
+    QDir().mkpath(lists);
+    ASSERT_NE(QDir::currentPath(), lists);
+    const QString file = WriteFile(
+        "lists/mix.m3u",
+        CrLf({"a.mp3", "sub/b.ogg", "../other/c.mod", "/abs/d.wav", "D:/TRACK01.CDA", "C:\\Music\\e.wma"}));
+    const QString song = Touch("lists/a.mp3");
+    FreshPlayer();
+    ASSERT_TRUE(Load(file));
+    EXPECT_EQ(p().play.SongPath, song); // the song beside the list plays
+    EXPECT_EQ(Rows(p()), (std::vector<Row>{{HeaderEntry, "", Mark + " " + Text(31)},
+                                           {StreamSong, song, "    a.mp3"},
+                                           {StreamSong, lists + "/sub/b.ogg", "    b.ogg"},
+                                           {ModuleSong, lists + "/../other/c.mod", "    c.mod"},
+                                           {StreamSong, "/abs/d.wav", "    d.wav"},
+                                           {CdTrack, "D:/TRACK01.CDA", "    TRACK01.CDA"},
+                                           {StreamSong, "C:\\Music\\e.wma", "    C:\\Music\\e.wma"}}));
+    // Saved in the player's own form, the song keeps its full path and is found again.
+    ASSERT_TRUE(p().playlistFile.SavePlaylist(AppPath("saved.m3u")));
+    FreshPlayer();
+    ASSERT_TRUE(Load(AppPath("saved.m3u")));
+    EXPECT_TRUE(p().settings.RemoveMissingSongs);
+    ASSERT_EQ(p().playlist.EntryCount(), 2);
+    EXPECT_EQ(p().playlist.Path(1), song);
+}
