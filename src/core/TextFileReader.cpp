@@ -1,6 +1,7 @@
 #include "core/TextFileReader.h"
 
-#include <QFileInfo>
+#include "core/RegularFile.h"
+
 #include <cstring>
 
 namespace {
@@ -8,8 +9,7 @@ constexpr qsizetype ChunkSize = 256 * 1024;
 }
 
 TextFileReader::TextFileReader(const QString& path) : file_(path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
-    open_ = file_.open(QIODevice::ReadOnly);
+    open_ = OpenRegularFile(file_, path);
 }
 
 bool TextFileReader::IsEmpty() const {

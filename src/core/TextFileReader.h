@@ -8,8 +8,8 @@
 
 class TextFileReader {
 public:
-    // Opens `path` for reading. Only regular files open: a folder, a pipe or a device would never
-    // end (or never start) like a text file does.
+    // Opens `path` for reading. Only regular files open (OpenRegularFile): a folder, a pipe or a
+    // device would never end (or never start) like a text file does.
     explicit TextFileReader(const QString& path);
 
     bool IsOpen() const { return open_; }

@@ -114,17 +114,20 @@ void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, b
             if (++sincePump_ >= NamesPerPump) PumpNow();
             if (name[0] == '.' || (ignoreUnderscored && (name[0] == '_' || name[0] == '#'))) continue;
             bool isFolder = entry->d_type == DT_DIR;
+            bool isFile = entry->d_type == DT_REG;
             if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
                 // Links count as what they point to; broken links are skipped.
                 struct stat target {};
                 if (fstatat(dirfd(folder), name, &target, 0) != 0) continue;
                 isFolder = S_ISDIR(target.st_mode);
+                isFile = S_ISREG(target.st_mode);
             }
             if (isFolder) {
                 if (recurse && static_cast<int>(subfolders.size()) < MaxSubfolders)
                     subfolders.push_back(JoinPath(dir, QFile::decodeName(name)));
                 continue;
             }
+            if (!isFile) continue; // a pipe, a device or a socket is no song, whatever its name
             const int kind = KindOfBytes(name, disabled);
             if (kind >= 2 && kind <= 254 && static_cast<int>(files.size()) < MaxFiles)
                 files.push_back({kind, QFile::decodeName(name)});

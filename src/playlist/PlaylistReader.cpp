@@ -2,6 +2,7 @@
 
 #include "core/LenientNumber.h"
 #include "core/Player.h"
+#include "core/RegularFile.h"
 #include "core/TextFileReader.h"
 #include "core/TextTable.h"
 #include "settings/SettingMarks.h"
@@ -133,6 +134,9 @@ bool PlaylistReader::ReadDialect(TextFileReader& file) {
         if (!path.isEmpty() && p_.settings.RemoveMissingSongs &&
             !p_.playlistFile.FileExists(path, &cdTracks_))
             continue;
+        if (kind == ModuleSong || kind == StreamSong) {
+            if (IsOtherThanRegularFile(path)) continue; // a pipe or a device named like a song
+        }
         if (!Append(kind, path, text)) return false;
     }
     return !file.Failed();
@@ -151,6 +155,7 @@ bool PlaylistReader::ReadPlainM3u(const QString& firstLine, TextFileReader& file
         const QStringView name = FileNamePart(line);
         const int kind = FileMenu::AllowedItem(line);
         if (kind == ModuleSong || kind == StreamSong) {
+            if (IsOtherThanRegularFile(line)) continue; // a pipe or a device named like a song
             if (!Append(kind, line, Indented(4, name))) return false;
         } else if (kind == CdTrack) {
             // Only tracks in a drive root written in upper case: "D:/TRACK07.CDA".
