@@ -1,5 +1,7 @@
 #include "core/RegularFile.h"
 
+#include "core/FileName.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,20 +9,20 @@
 bool IsRegularFile(const QString& path) {
     if (path.isEmpty() || path.contains(QChar(0))) return false;
     struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
+    return ::stat(EncodeFileName(path).constData(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 bool IsOtherThanRegularFile(const QString& path) {
     if (path.isEmpty() || path.contains(QChar(0))) return false;
     struct stat info {};
-    return ::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode);
+    return ::stat(EncodeFileName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 bool OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode) {
     if (!IsRegularFile(path)) return false;
     // Not blocking on open, then checking the open file itself, closes the gap between the check
     // above and the open.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) return false;
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||

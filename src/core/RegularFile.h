@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QString>
 
-// `path` names a regular file.
+// `path` (a player's file name, see FileName.h) names a regular file.
 bool IsRegularFile(const QString& path);
 // `path` names something that exists but is not a regular file (a folder, a pipe, a device...).
 bool IsOtherThanRegularFile(const QString& path);

@@ -1,5 +1,6 @@
 #include "core/TextFileReader.h"
 
+#include "core/FileName.h"
 #include "core/RegularFile.h"
 
 #include <cstring>
@@ -66,7 +67,7 @@ bool TextFileReader::ReadLine(QString& line) {
             continue;
         }
         if (stop) {
-            line = QString::fromUtf8(begin, stop - begin);
+            line = DecodeFileName(QByteArrayView(begin, stop - begin));
             const char* next = stop + 1;
             if (stop == cr && next < end && *next == '\n') ++next;
             pos_ = next - buffer_.constData();
@@ -76,7 +77,7 @@ bool TextFileReader::ReadLine(QString& line) {
         scanned = end - begin;
         if (!Fill()) {
             if (failed_) return false;
-            line = QString::fromUtf8(buffer_.constData() + pos_, buffer_.size() - pos_);
+            line = DecodeFileName(QByteArrayView(buffer_.constData() + pos_, buffer_.size() - pos_));
             pos_ = buffer_.size();
             return true;
         }

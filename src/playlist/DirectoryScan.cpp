@@ -1,11 +1,11 @@
 #include "playlist/DirectoryScan.h"
 
+#include "core/FileName.h"
 #include "core/Player.h"
 #include "core/TextTable.h"
 #include "playlist/AllowedItem.h"
 #include "velloria/SoundLibrary.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cstring>
 #include <dirent.h>
@@ -104,7 +104,7 @@ void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, b
             if (kind >= 2 && kind <= 254) files.push_back({kind, name});
         }
     } else {
-        const QByteArray path = QFile::encodeName(dir.isEmpty() ? QStringLiteral("/") : dir);
+        const QByteArray path = EncodeFileName(dir.isEmpty() ? QStringLiteral("/") : dir);
         DIR* folder = opendir(path.constData());
         if (!folder) return; // a missing folder leaves its header alone, which pruning removes
         struct stat self {};
@@ -124,13 +124,13 @@ void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, b
             }
             if (isFolder) {
                 if (recurse && static_cast<int>(subfolders.size()) < MaxSubfolders)
-                    subfolders.push_back(JoinPath(dir, QFile::decodeName(name)));
+                    subfolders.push_back(JoinPath(dir, DecodeFileName(name)));
                 continue;
             }
             if (!isFile) continue; // a pipe, a device or a socket is no song, whatever its name
             const int kind = KindOfBytes(name, disabled);
             if (kind >= 2 && kind <= 254 && static_cast<int>(files.size()) < MaxFiles)
-                files.push_back({kind, QFile::decodeName(name)});
+                files.push_back({kind, DecodeFileName(name)});
         }
         closedir(folder);
     }
@@ -159,7 +159,7 @@ void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, b
     for (const QString& sub : subfolders) {
         if (list.EntryCount() >= Playlist::MaxEntries) break;
         struct stat st {};
-        if (stat(QFile::encodeName(sub).constData(), &st) != 0 || ancestors.count({st.st_dev, st.st_ino}))
+        if (stat(EncodeFileName(sub).constData(), &st) != 0 || ancestors.count({st.st_dev, st.st_ino}))
             continue;
         Add(sub, depth + 1, false, tag, true, ancestors);
     }

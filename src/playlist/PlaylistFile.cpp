@@ -1,6 +1,7 @@
 #include "playlist/PlaylistFile.h"
 
 #include "core/AtomicFile.h"
+#include "core/FileName.h"
 #include "core/Player.h"
 #include "core/TextFileReader.h"
 #include "core/TextTable.h"
@@ -54,7 +55,7 @@ bool PlaylistFile::FileExists(const QString& path, CdTrackCounts* cache) const {
     }
     if (path.contains(QChar(0))) return false; // no file name holds a NUL
     struct stat attributes;
-    return ::stat(QFile::encodeName(path).constData(), &attributes) == 0;
+    return ::stat(EncodeFileName(path).constData(), &attributes) == 0;
 }
 
 bool PlaylistFile::LoadPlaylist(const QString& path, bool showProgress, bool append) {

@@ -1,5 +1,9 @@
 #include "PlaylistTestSupport.h"
 #include "core/AtomicFile.h"
+#include "core/FileName.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,4 +122,29 @@ TEST_F(PlaylistRoundTrip, AFailedSaveKeepsTheOldFileAndTheOldTarget) {
     AtomicFile::FailWritesAfterForTests(-1);
     EXPECT_EQ(ReadBytes(old), "#Velloro M3U 0.93\r\n");
     EXPECT_EQ(p().playlistFile.PlaylistFileName, AppPath("other.m3u"));
+}
+
+TEST_F(PlaylistRoundTrip, NamesThatAreNotUtf8KeepTheirBytesAndPlay) {
+    const QByteArray folder = QFile::encodeName(AppPath("music"));
+    ASSERT_TRUE(QDir().mkpath(AppPath("music")));
+    const QByteArray song = folder + "/caf\xE9 \xFF.mp3";
+    ASSERT_EQ(::close(::open(song.constData(), O_WRONLY | O_CREAT, 0644)), 0);
+
+    FreshPlayer().settings.AutoPlay = false;
+    p().directoryScan.AddDirectory(AppPath("music"), 0, true, 0, true, false);
+    ASSERT_EQ(p().playlist.EntryCount(), 2);
+    EXPECT_EQ(EncodeFileName(p().playlist.Path(1)), song);
+    ASSERT_TRUE(p().playlistFile.SavePlaylist(AppPath("saved.m3u")));
+    EXPECT_TRUE(ReadBytes(AppPath("saved.m3u")).contains("\r\n" + song + "\r\n"));
+
+    // Read back with missing songs removed: the song is there, and it plays by its own name.
+    FreshPlayer().settings.AutoPlay = true;
+    sound.Clear();
+    ASSERT_TRUE(Load(AppPath("saved.m3u")));
+    ASSERT_EQ(p().playlist.EntryCount(), 2);
+    EXPECT_TRUE(p().settings.RemoveMissingSongs);
+    EXPECT_TRUE(p().play.Playing);
+    ASSERT_EQ(sound.CallsStartingWith("FSOUND_Stream_OpenFile").size(), 1u);
+    EXPECT_NE(sound.CallsStartingWith("FSOUND_Stream_OpenFile")[0].find(song.toStdString()),
+              std::string::npos);
 }
