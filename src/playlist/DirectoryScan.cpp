@@ -113,6 +113,9 @@ void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, b
             const char* name = entry->d_name;
             if (++sincePump_ >= NamesPerPump) PumpNow();
             if (name[0] == '.' || (ignoreUnderscored && (name[0] == '_' || name[0] == '#'))) continue;
+            // A name with a line break cannot be written as a playlist line: such files and folders
+            // stay out of the playlist.
+            if (std::strpbrk(name, "\r\n")) continue;
             bool isFolder = entry->d_type == DT_DIR;
             bool isFile = entry->d_type == DT_REG;
             if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {

@@ -4,6 +4,7 @@
 #include "core/TextTable.h"
 #include "playlist/AddFilesFilter.h"
 #include "playlist/AllowedItem.h"
+#include "playlist/PlaylistWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -93,6 +94,7 @@ void FileMenu::AddFiles() {
         LastDir = folder;
         for (const QString& path : chosen) {
             const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+            if (PlaylistLine::HasLineBreak(path)) continue; // it could not be written as a playlist line
             const int kind = AllowedItem(path);
             if (kind < AdmitDirectory || kind > AdmitCdTrack) continue;
             QString text = QStringLiteral("    ");
