@@ -3,6 +3,7 @@
 #include "core/AtomicFile.h"
 #include "core/FileName.h"
 #include "core/Player.h"
+#include "core/RegularFile.h"
 #include "core/TextFileReader.h"
 #include "core/TextTable.h"
 #include "playlist/PlaylistReader.h"
@@ -84,6 +85,12 @@ bool PlaylistFile::LoadPlaylist(const QString& path, bool showProgress, bool app
                          ? lines.ReadDialect(reader)
                          : lines.ReadPlainM3u(firstLine, reader, QFileInfo(file).absolutePath());
             lastSongPath = lines.LastSongPath;
+            // A file cut short here is not saved over without a copy of it (SavePlaylist).
+            const QString absolute = QFileInfo(file).absoluteFilePath();
+            if (!result && !append && !readInPart_.contains(absolute)) {
+                readInPart_.insert(absolute);
+                p_.view.SetSplashStatus(Text(720, file));
+            }
         }
     }
 
@@ -117,9 +124,25 @@ bool PlaylistFile::SavePlaylist(const QString& path) {
         PlaylistFileName.clear();
         return true;
     }
+    if (!KeepBackupIfCut(target)) return false;
     TextFileWriter out;
     WritePlaylistText(out, p_);
     if (!out.Save(target)) return false;
     PlaylistFileName = target;
+    return true;
+}
+
+bool PlaylistFile::KeepBackupIfCut(const QString& target) {
+    const QString absolute = QFileInfo(target).absoluteFilePath();
+    if (!readInPart_.contains(absolute)) return true;
+    if (IsRegularFile(target)) {
+        // Not saved at all rather than saved over the only whole copy.
+        QFile old;
+        if (!OpenRegularFile(old, target)) return false;
+        const QByteArray content = old.readAll();
+        if (old.error() != QFileDevice::NoError || !AtomicFile::Write(BackupName(target), content))
+            return false;
+    }
+    readInPart_.remove(absolute);
     return true;
 }
