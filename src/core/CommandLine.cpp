@@ -1,5 +1,7 @@
 #include "core/CommandLine.h"
 
+#include "core/RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -130,8 +132,8 @@ void ApplyCommandFile(QString& commandLine, QIODevice& file) {
 }
 
 bool ApplyCommandFile(QString& commandLine, const QString& commandFilePath) {
-    QFile file(commandFilePath);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    QFile file;
+    if (!OpenRegularFile(file, commandFilePath)) return false;
     ApplyCommandFile(commandLine, file);
     return true;
 }
