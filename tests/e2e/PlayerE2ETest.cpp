@@ -34,9 +34,16 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
     return true;
 }
 
+// Windows whose name matches `name`: the visible ones, or with `visibleOnly` false also the
+// unmapped ones (a window manager unmaps a minimized window).
+QStringList Windows(const QString& name, bool visibleOnly) {
+    QStringList arguments{"search", "--name", name};
+    if (visibleOnly) arguments.insert(1, QStringLiteral("--onlyvisible"));
+    return Exec(QStringLiteral("xdotool"), arguments).split(u'\n', Qt::SkipEmptyParts);
+}
+
 QStringList VisibleWindows(const QString& name) {
-    return Exec(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", name})
-        .split(u'\n', Qt::SkipEmptyParts);
+    return Windows(name, true);
 }
 
 QString WindowName(const QString& id) {
@@ -52,9 +59,11 @@ QRect WindowGeometry(const QString& id) {
     return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
 }
 
-// The main window: the visible "Velloria" window that is taller than the splash window.
-QString MainWindow() {
-    for (const QString& id : VisibleWindows(QStringLiteral("^Velloria$|\\.wav$")))
+// The main window: the "Velloria" window that is taller than the splash window. Once playback
+// started by itself at start-up, the window is minimized, so `visibleOnly` false finds it in that
+// state too.
+QString MainWindow(bool visibleOnly = true) {
+    for (const QString& id : Windows(QStringLiteral("^Velloria$|\\.wav$"), visibleOnly))
         if (WindowGeometry(id).height() > 300) return id;
     return {};
 }
@@ -97,7 +106,9 @@ protected:
         EXPECT_TRUE(player.waitForStarted());
         QString main;
         EXPECT_TRUE(WaitFor(
-            [&] { return !(main = MainWindow()).isEmpty() || !VisibleWindows("^Info\\.\\.\\.$").isEmpty(); },
+            [&] {
+                return !(main = MainWindow(false)).isEmpty() || !VisibleWindows("^Info\\.\\.\\.$").isEmpty();
+            },
             60000))
             << "neither the main window nor the failure window appeared";
         return main;
@@ -192,7 +203,7 @@ TEST_F(PlayerE2ETest, APlainPlaylistOnTheCommandLinePlaysItsFirstSongFromItsOwnF
     if (HasFailure()) return;
     if (main.isEmpty())
         GTEST_SKIP() << "the player shows the failure window: the sound engine cannot be loaded";
-    const bool first = WaitFor([&] { return WindowName(main = MainWindow()) == "first.wav"; }, 30000);
+    const bool first = WaitFor([&] { return WindowName(main = MainWindow(false)) == "first.wav"; }, 30000);
     if (!first) Screenshot(QStringLiteral("e2e-plain-playlist.png"));
     EXPECT_TRUE(first) << "the window caption reads " << WindowName(main).toStdString();
 }
