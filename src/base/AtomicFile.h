@@ -4,6 +4,8 @@
 // leaves the previous file whole.
 #pragma once
 
+#include "base/FileName.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -17,11 +19,12 @@ void FailWritesAfterForTests(qint64 bytes);
 
 } // namespace AtomicFile
 
-// Collects the lines of a text file as the player writes them: UTF-8, each line ended by CR LF.
+// Collects the lines of a text file as the player writes them: UTF-8 (file names that are not
+// UTF-8 keep their bytes, see FileName.h), each line ended by CR LF.
 class TextFileWriter {
 public:
     void WriteLine(QStringView line) {
-        bytes_ += line.toUtf8();
+        bytes_ += EncodeFileName(line);
         bytes_ += "\r\n";
     }
     void WriteLine(const char* latin1) {

@@ -1,6 +1,8 @@
 #include "base/TextFileReader.h"
 
-#include <QFileInfo>
+#include "base/FileName.h"
+#include "base/RegularFile.h"
+
 #include <cstring>
 
 namespace {
@@ -8,8 +10,7 @@ constexpr qsizetype ChunkSize = 256 * 1024;
 }
 
 TextFileReader::TextFileReader(const QString& path) : file_(path) {
-    if (path.isEmpty() || !QFileInfo(path).isFile()) return;
-    open_ = file_.open(QIODevice::ReadOnly);
+    open_ = OpenRegularFile(file_, path);
 }
 
 bool TextFileReader::IsEmpty() const {
@@ -66,7 +67,7 @@ bool TextFileReader::ReadLine(QString& line) {
             continue;
         }
         if (stop) {
-            line = QString::fromUtf8(begin, stop - begin);
+            line = DecodeFileName(QByteArrayView(begin, stop - begin));
             const char* next = stop + 1;
             if (stop == cr && next < end && *next == '\n') ++next;
             pos_ = next - buffer_.constData();
@@ -76,7 +77,7 @@ bool TextFileReader::ReadLine(QString& line) {
         scanned = end - begin;
         if (!Fill()) {
             if (failed_) return false;
-            line = QString::fromUtf8(buffer_.constData() + pos_, buffer_.size() - pos_);
+            line = DecodeFileName(QByteArrayView(buffer_.constData() + pos_, buffer_.size() - pos_));
             pos_ = buffer_.size();
             return true;
         }

@@ -1,5 +1,6 @@
-// Reads the player's text files line by line: UTF-8, lines ended by CR LF, LF or a lone CR, a
-// leading byte-order mark skipped. Memory use follows the longest line, not the file size.
+// Reads the player's text files line by line: UTF-8 (bytes that are not UTF-8 are kept as file
+// names keep them, see FileName.h), lines ended by CR LF, LF or a lone CR, a leading byte-order
+// mark skipped. Memory use follows the longest line, not the file size.
 #pragma once
 
 #include <QByteArray>
@@ -8,8 +9,8 @@
 
 class TextFileReader {
 public:
-    // Opens `path` for reading. Only regular files open: a folder, a pipe or a device would never
-    // end (or never start) like a text file does.
+    // Opens `path` for reading. Only regular files open (OpenRegularFile): a folder, a pipe or a
+    // device would never end (or never start) like a text file does.
     explicit TextFileReader(const QString& path);
 
     bool IsOpen() const { return open_; }

@@ -1,5 +1,7 @@
 #include "core/CommandLine.h"
 
+#include "base/RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -191,10 +193,8 @@ bool ApplyCommandFile(QString& commandLine, const QString& commandFilePath) {
     // Like the player's other text files, only a regular file is read (a pipe would never end, a
     // device such as /dev/zero never stops giving bytes), and only up to a size no command file
     // comes near.
-    const QFileInfo info(commandFilePath);
-    if (!info.isFile() || info.size() > MaxCommandFileBytes) return false;
-    QFile file(commandFilePath);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxCommandFileBytes) return false;
+    QFile file;
+    if (!OpenRegularFile(file, commandFilePath) || file.size() > MaxCommandFileBytes) return false;
     ApplyCommandFile(commandLine, file);
     return true;
 }

@@ -1,9 +1,8 @@
 // Opening the current entry as a stream, a module or a CD track.
+#include "base/FileName.h"
 #include "core/Player.h"
 #include "playback/SongControl.h"
 #include "velloria/SoundLibrary.h"
-
-#include <QFile>
 
 bool SongControl::OpenSong(OpenSongOptions options) {
     auto [fadeOld, startSilent, crossfade] = options;
@@ -129,7 +128,7 @@ bool SongControl::OpenModule(bool startSilent, bool crossfade) {
     velloria::SoundLibrary* engine = p_.sound.Library();
     const int entry = list.CurrentEntry;
     const QString path = list.Path(entry);
-    const int handle = engine ? engine->FMUSIC_LoadSong(QFile::encodeName(path).constData()) : 0;
+    const int handle = engine ? engine->FMUSIC_LoadSong(EncodeFileName(path).constData()) : 0;
     if (handle == 0) {
         p_.songOrder.CheckMissing(entry);
         return false;
@@ -168,8 +167,7 @@ bool SongControl::OpenStream(bool startSilent, bool crossfade) {
     const QString path = list.Path(entry);
     const unsigned mode =
         velloria::FSOUND_2D | (st.CheckAccurateStreams ? velloria::FSOUND_MPEGACCURATE : 0u);
-    const int stream =
-        engine ? engine->FSOUND_Stream_OpenFile(QFile::encodeName(path).constData(), mode, 0) : 0;
+    const int stream = engine ? engine->FSOUND_Stream_OpenFile(EncodeFileName(path).constData(), mode, 0) : 0;
     if (stream == 0) {
         p_.songOrder.CheckMissing(entry);
         return false;

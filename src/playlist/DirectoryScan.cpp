@@ -1,15 +1,16 @@
 #include "playlist/DirectoryScan.h"
 
-#include "core/Player.h"
+#include "base/FileName.h"
 #include "base/TextTable.h"
+#include "core/Player.h"
 #include "playlist/AllowedItem.h"
 #include "velloria/SoundLibrary.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cstring>
 #include <dirent.h>
 #include <numeric>
+#include <optional>
 #include <sys/stat.h>
 #include <vector>
 
@@ -65,17 +66,17 @@ void DirectoryScan::PumpNow() {
 
 void DirectoryScan::AddDirectory(const QString& dir, int depth, bool fullName, int tag, bool recurse,
                                  bool listUntouched) {
-    std::set<FolderId> visited;
+    std::set<FolderId> ancestors;
     if (listUntouched) {
         Playlist::ListUntouched untouched(p_.playlist);
-        Add(dir, depth, fullName, tag, recurse, visited);
+        Add(dir, depth, fullName, tag, recurse, ancestors);
     } else {
-        Add(dir, depth, fullName, tag, recurse, visited);
+        Add(dir, depth, fullName, tag, recurse, ancestors);
     }
 }
 
 void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, bool recurse,
-                        std::set<FolderId>& visited) {
+                        std::set<FolderId>& ancestors) {
     Playlist& list = p_.playlist;
     p_.guards.Refreshing = true;
     p_.UpdateDisplay(DisplayUpdate::State);
@@ -91,6 +92,7 @@ void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, b
     const bool ignoreUnderscored = p_.settings.IgnoreUnderscored;
     std::vector<FoundFile> files;
     std::vector<QString> subfolders;
+    std::optional<FolderId> selfId;
 
     if (IsCdDriveFolder(dir)) {
         // A CD drive holds one "TrackNN.cda" per track of the disc in it.
@@ -102,30 +104,36 @@ void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, b
             if (kind >= 2 && kind <= 254) files.push_back({kind, name});
         }
     } else {
-        const QByteArray path = QFile::encodeName(dir.isEmpty() ? QStringLiteral("/") : dir);
+        const QByteArray path = EncodeFileName(dir.isEmpty() ? QStringLiteral("/") : dir);
         DIR* folder = opendir(path.constData());
         if (!folder) return; // a missing folder leaves its header alone, which pruning removes
         struct stat self {};
-        if (fstat(dirfd(folder), &self) == 0) visited.insert({self.st_dev, self.st_ino});
+        if (fstat(dirfd(folder), &self) == 0) selfId = FolderId{self.st_dev, self.st_ino};
         while (const dirent* entry = readdir(folder)) {
             const char* name = entry->d_name;
             if (++sincePump_ >= NamesPerPump) PumpNow();
             if (name[0] == '.' || (ignoreUnderscored && (name[0] == '_' || name[0] == '#'))) continue;
+            // A name with a line break cannot be written as a playlist line: such files and folders
+            // stay out of the playlist.
+            if (std::strpbrk(name, "\r\n")) continue;
             bool isFolder = entry->d_type == DT_DIR;
+            bool isFile = entry->d_type == DT_REG;
             if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
                 // Links count as what they point to; broken links are skipped.
                 struct stat target {};
                 if (fstatat(dirfd(folder), name, &target, 0) != 0) continue;
                 isFolder = S_ISDIR(target.st_mode);
+                isFile = S_ISREG(target.st_mode);
             }
             if (isFolder) {
                 if (recurse && static_cast<int>(subfolders.size()) < MaxSubfolders)
-                    subfolders.push_back(JoinPath(dir, QFile::decodeName(name)));
+                    subfolders.push_back(JoinPath(dir, DecodeFileName(name)));
                 continue;
             }
+            if (!isFile) continue; // a pipe, a device or a socket is no song, whatever its name
             const int kind = KindOfBytes(name, disabled);
             if (kind >= 2 && kind <= 254 && static_cast<int>(files.size()) < MaxFiles)
-                files.push_back({kind, QFile::decodeName(name)});
+                files.push_back({kind, DecodeFileName(name)});
         }
         closedir(folder);
     }
@@ -147,12 +155,16 @@ void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, b
         if (!list.Append(Playlist::MakeRecord(f.kind, tag != 0, path), text)) return;
     }
 
+    // A link back to a folder on the way down from the scanned folder would never end; a second
+    // way to a folder elsewhere (a link from a favourites folder to an album) is read again.
+    if (!selfId || !ancestors.insert(*selfId).second) return;
     SortBy(subfolders, [](const QString& s) { return s.toUpper(); });
     for (const QString& sub : subfolders) {
-        if (list.EntryCount() >= Playlist::MaxEntries) return;
+        if (list.EntryCount() >= Playlist::MaxEntries) break;
         struct stat st {};
-        if (stat(QFile::encodeName(sub).constData(), &st) != 0 || visited.count({st.st_dev, st.st_ino}))
+        if (stat(EncodeFileName(sub).constData(), &st) != 0 || ancestors.count({st.st_dev, st.st_ino}))
             continue;
-        Add(sub, depth + 1, false, tag, true, visited);
+        Add(sub, depth + 1, false, tag, true, ancestors);
     }
+    ancestors.erase(*selfId);
 }

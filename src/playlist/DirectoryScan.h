@@ -26,7 +26,7 @@ public:
 private:
     using FolderId = std::pair<unsigned long long, unsigned long long>; // device, inode
     void Add(const QString& dir, int depth, bool fullName, int tag, bool recurse,
-             std::set<FolderId>& visited);
+             std::set<FolderId>& ancestors);
     void PumpNow();
 
     Player& p_;

@@ -1,9 +1,10 @@
 #include "playlist/FileMenu.h"
 
-#include "core/Player.h"
 #include "base/TextTable.h"
+#include "core/Player.h"
 #include "playlist/AddFilesFilter.h"
 #include "playlist/AllowedItem.h"
+#include "playlist/PlaylistWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,8 +30,10 @@ QString FileMenu::DefaultPlaylist() const {
 void FileMenu::mFMenu_Click(int index) {
     const Guards& g = p_.guards;
     if (g.Busy) return;
-    // Adding and emptying also wait for nothing else to change the playlist.
-    const bool needsIdle = index == 0 || index == 1 || index == 6 || index == 13;
+    // Adding, emptying, loading and reloading do nothing while a scan or a load changes the
+    // playlist: a load would empty it under the scan, and the exit would then save the remnant.
+    const bool needsIdle =
+        index == 0 || index == 1 || index == 2 || index == 6 || index == 7 || index == 9 || index == 13;
     if (needsIdle && g.Working) return;
     switch (index) {
     case 0:
@@ -91,6 +94,7 @@ void FileMenu::AddFiles() {
         LastDir = folder;
         for (const QString& path : chosen) {
             const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+            if (PlaylistLine::HasLineBreak(path)) continue; // it could not be written as a playlist line
             const int kind = AllowedItem(path);
             if (kind < AdmitDirectory || kind > AdmitCdTrack) continue;
             QString text = QStringLiteral("    ");
@@ -233,7 +237,7 @@ void FileMenu::SavePlaylistAs() {
     if (kind != AdmitPlaylist && kind != -1) return;
     if (!p_.playlistFile.SavePlaylist(name)) return;
     p_.playlistFile.PlaylistFileName = name;
-    // A playlist saved beside the player shows up in the load submenu.
+    // A playlist saved beside the default playlist shows up in the load submenu.
     if (QFileInfo(name).absolutePath() == QFileInfo(p_.switches.BasePath).absolutePath()) ListPlaylists();
 }
 
@@ -245,8 +249,19 @@ void FileMenu::mFPLoad_Click(int index) {
     if (index == 0) {
         ListPlaylists();
     } else if (index >= 2 && index - 2 < PlaylistNames.size()) {
-        LoadReplacing(QDir(p_.switches.AppFolder).filePath(PlaylistNames[index - 2]));
+        // LoadPlaylist replaces the playlist only once the file could be read: a playlist that was
+        // deleted since the menu was filled leaves the playlist in hand.
+        p_.playlistFile.LoadPlaylist(QDir(PlaylistFolder()).filePath(PlaylistNames[index - 2]), false, false);
+        Playlist& list = p_.playlist;
+        const bool queueStale = list.NextEntry < 0 || list.NextEntry >= list.EntryCount() ||
+                                list.Path(list.NextEntry) != list.NextPath;
+        if (!list.NextPath.isEmpty() && queueStale) p_.songOrder.ClearQueue();
     }
+}
+
+QString FileMenu::PlaylistFolder() const {
+    // Playlists are saved beside the default playlist, so they are listed from there too.
+    return FolderOf(p_.switches.BasePath);
 }
 
 void FileMenu::ListPlaylists() {
@@ -254,7 +269,7 @@ void FileMenu::ListPlaylists() {
     // The default playlist itself is never listed. (Name filters match without regard to case.)
     const QString own = QFileInfo(DefaultPlaylist()).fileName();
     QStringList names;
-    const QDir folder(p_.switches.AppFolder);
+    const QDir folder(PlaylistFolder());
     const QStringList found =
         folder.entryList({QStringLiteral("*.m3u")}, QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     for (const QString& name : found) {

@@ -18,7 +18,7 @@ public:
     // 0 lists the playlists again; 2.. loads the playlist of that item.
     void mFPLoad_Click(int index);
 
-    // Fills the load-playlist submenu with the playlists in the application folder.
+    // Fills the load-playlist submenu with the playlists beside the default playlist.
     void ListPlaylists();
     // The File menu's items by index (0 "Add file(s)...", 1 "Add directory...", ...).
     void Click(int index);
@@ -37,11 +37,13 @@ public:
     static int AllowedItem(const QString& path);
 
     QString LastDir;           // folder of the last "Add file(s)" choice
-    QStringList PlaylistNames; // playlists of the application folder, in menu order
+    QStringList PlaylistNames; // playlists beside the default playlist, in menu order
     static constexpr int MaxPlaylistNames = 64;
 
 private:
     QString DefaultPlaylist() const;
+    // The folder of the default playlist (BasePath's folder), where the load submenu looks.
+    QString PlaylistFolder() const;
     void LoadReplacing(const QString& path);
 
     Player& p_;

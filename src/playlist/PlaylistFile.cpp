@@ -1,14 +1,18 @@
 #include "playlist/PlaylistFile.h"
 
 #include "base/AtomicFile.h"
-#include "core/Player.h"
+#include "base/FileName.h"
+#include "base/RegularFile.h"
 #include "base/TextFileReader.h"
 #include "base/TextTable.h"
+#include "core/Player.h"
 #include "playlist/PlaylistReader.h"
 #include "playlist/PlaylistWriter.h"
 #include "velloria/SoundLibrary.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 #include <sys/stat.h>
 
 namespace {
@@ -18,6 +22,13 @@ QChar CdDriveOf(const QString& path) {
     if (path.size() < 2 || path[1] != u':' || !path[0].isLetter() || path[0].unicode() > 0x7F) return {};
     if (path.size() > 2 && path[2] != u'/') return {};
     return path[0].toUpper();
+}
+
+// Index of the first song of the playlist, 0 when there is none.
+int FirstSong(const Playlist& list) {
+    for (int i = 0; i < list.EntryCount(); ++i)
+        if (Playlist::IsSong(list.Kind(i))) return i;
+    return 0;
 }
 
 } // namespace
@@ -45,7 +56,7 @@ bool PlaylistFile::FileExists(const QString& path, CdTrackCounts* cache) const {
     }
     if (path.contains(QChar(0))) return false; // no file name holds a NUL
     struct stat attributes;
-    return ::stat(QFile::encodeName(path).constData(), &attributes) == 0;
+    return ::stat(EncodeFileName(path).constData(), &attributes) == 0;
 }
 
 bool PlaylistFile::LoadPlaylist(const QString& path, bool showProgress, bool append) {
@@ -70,9 +81,16 @@ bool PlaylistFile::LoadPlaylist(const QString& path, bool showProgress, bool app
                 list.Clear();
             }
             PlaylistReader lines(p_, append);
-            result = firstLine == QLatin1String(Header) ? lines.ReadDialect(reader)
-                                                        : lines.ReadPlainM3u(firstLine, reader);
+            result = firstLine == QLatin1String(Header)
+                         ? lines.ReadDialect(reader)
+                         : lines.ReadPlainM3u(firstLine, reader, QFileInfo(file).absolutePath());
             lastSongPath = lines.LastSongPath;
+            // A file cut short here is not saved over without a copy of it (SavePlaylist).
+            const QString absolute = QFileInfo(file).absoluteFilePath();
+            if (!result && !append && !readInPart_.contains(absolute)) {
+                readInPart_.insert(absolute);
+                p_.view.SetSplashStatus(Text(720, file));
+            }
         }
     }
 
@@ -84,13 +102,13 @@ bool PlaylistFile::LoadPlaylist(const QString& path, bool showProgress, bool app
         list.PruneHeaders(true, 0);
     }
 
-    // The last song: its stored path wins over its stored number; without either the next song is
-    // the first of the list.
+    // The last song: its stored path wins over its stored number. Without either, the playlist
+    // starts with its first song: the current entry is the entry just before it (a header), so
+    // that playing the current entry and stepping to the next one both reach the first song.
     const QString& wanted = lastSongPath.isEmpty() ? p_.play.SongPath : lastSongPath;
     const int found = wanted.isEmpty() ? 0 : list.FindEntry(lastSongPath, p_.play.SongPath);
-    if (list.EntryCount() > 0 && (list.CurrentEntry == 0 || list.CurrentEntry >= list.EntryCount()))
-        list.CurrentEntry = list.EntryCount() - 1;
-    if (list.EntryCount() == 0) list.CurrentEntry = 0;
+    if (list.CurrentEntry == 0 || list.CurrentEntry >= list.EntryCount())
+        list.CurrentEntry = std::max(FirstSong(list) - 1, 0);
     if (found != 0) list.CurrentEntry = found;
     if (list.CurrentEntry > 0 && list.CurrentEntry < list.EntryCount())
         list.SelectEntry(list.CurrentEntry, false);
@@ -106,9 +124,25 @@ bool PlaylistFile::SavePlaylist(const QString& path) {
         PlaylistFileName.clear();
         return true;
     }
+    if (!KeepBackupIfCut(target)) return false;
     TextFileWriter out;
     WritePlaylistText(out, p_);
     if (!out.Save(target)) return false;
     PlaylistFileName = target;
+    return true;
+}
+
+bool PlaylistFile::KeepBackupIfCut(const QString& target) {
+    const QString absolute = QFileInfo(target).absoluteFilePath();
+    if (!readInPart_.contains(absolute)) return true;
+    if (IsRegularFile(target)) {
+        // Not saved at all rather than saved over the only whole copy.
+        QFile old;
+        if (!OpenRegularFile(old, target)) return false;
+        const QByteArray content = old.readAll();
+        if (old.error() != QFileDevice::NoError || !AtomicFile::Write(BackupName(target), content))
+            return false;
+    }
+    readInPart_.remove(absolute);
     return true;
 }

@@ -3,6 +3,7 @@
 // the previous playlist whole.
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <array>
 
@@ -30,6 +31,14 @@ public:
 
     QString PlaylistFileName; // target of "Save playlist" and "Reload playlist"
 
+    // A saved playlist is never written over a file that held more than the player could read
+    // (more than 32768 entries, or a read error part way): the first save to such a file keeps
+    // its old content beside it, with ".bak" added to the name.
+    static QString BackupName(const QString& path) { return path + QStringLiteral(".bak"); }
+
 private:
+    bool KeepBackupIfCut(const QString& target);
+
     Player& p_;
+    QSet<QString> readInPart_; // absolute paths of playlist files that were read only in part
 };

@@ -1,9 +1,10 @@
 #include "playlist/PlaylistReader.h"
 
 #include "base/LenientNumber.h"
-#include "core/Player.h"
+#include "base/RegularFile.h"
 #include "base/TextFileReader.h"
 #include "base/TextTable.h"
+#include "core/Player.h"
 #include "settings/SettingMarks.h"
 
 #include <algorithm>
@@ -133,19 +134,28 @@ bool PlaylistReader::ReadDialect(TextFileReader& file) {
         if (!path.isEmpty() && p_.settings.RemoveMissingSongs &&
             !p_.playlistFile.FileExists(path, &cdTracks_))
             continue;
+        if (kind == ModuleSong || kind == StreamSong) {
+            if (IsOtherThanRegularFile(path)) continue; // a pipe or a device named like a song
+        }
         if (!Append(kind, path, text)) return false;
     }
     return !file.Failed();
 }
 
-bool PlaylistReader::ReadPlainM3u(const QString& firstLine, TextFileReader& file) {
+bool PlaylistReader::ReadPlainM3u(const QString& firstLine, TextFileReader& file, const QString& folder) {
     if (!Append(HeaderEntry, QString(), QString(Playlist::HeaderMark) + u' ' + Text(31))) return false;
     QString line = firstLine;
     do {
         if (line.startsWith(u'#')) continue;
+        // A relative line names a song beside the playlist file, wherever the player was started.
+        // Absolute paths and drive paths ("D:/TRACK07.CDA") stay as written.
+        const bool drivePath = line.size() > 1 && line[1] == u':';
+        if (!line.isEmpty() && !line.startsWith(u'/') && !drivePath)
+            line = folder.endsWith(u'/') ? folder + line : folder + u'/' + line;
         const QStringView name = FileNamePart(line);
         const int kind = FileMenu::AllowedItem(line);
         if (kind == ModuleSong || kind == StreamSong) {
+            if (IsOtherThanRegularFile(line)) continue; // a pipe or a device named like a song
             if (!Append(kind, line, Indented(4, name))) return false;
         } else if (kind == CdTrack) {
             // Only tracks in a drive root written in upper case: "D:/TRACK07.CDA".

@@ -16,7 +16,8 @@ public:
     // Both read to the end of the file. False when reading stopped early: a read error, or an
     // entry that did not fit (the playlist holds at most 32768 entries).
     bool ReadDialect(TextFileReader& file);
-    bool ReadPlainM3u(const QString& firstLine, TextFileReader& file);
+    // Relative lines of a plain list name songs inside `folder`, the playlist file's folder.
+    bool ReadPlainM3u(const QString& firstLine, TextFileReader& file, const QString& folder);
 
     QString LastSongPath; // the path of the LASTSONG key line, empty when there was none
 

@@ -1,4 +1,5 @@
 // The end of a song, entries that fail to open, and starting playback by itself.
+#include "base/RegularFile.h"
 #include "core/Player.h"
 #include "playlist/SongOrder.h"
 #include "velloria/SoundLibrary.h"
@@ -73,8 +74,8 @@ bool SongOrder::SongFileExists(int index) {
         return engine && !path.isEmpty() && track > 0 &&
                engine->FSOUND_CD_GetNumTracks(static_cast<char>(path[0].toUpper().toLatin1())) >= track;
     }
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly);
+    QFile file;
+    return OpenRegularFile(file, path);
 }
 
 void SongOrder::CheckMissing(int index) {

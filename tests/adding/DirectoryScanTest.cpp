@@ -90,6 +90,18 @@ TEST_F(DirectoryScanTest, LinksAreFollowedButALoopIsReadOnce) {
     EXPECT_FALSE(texts.contains("      broken.mp3"));
 }
 
+TEST_F(DirectoryScanTest, ASecondWayToAFolderIsReadAgainButALoopIsNot) {
+    const QString top = dir.filePath(QStringLiteral("Library"));
+    Touch(top + "/Albums/A/song.mp3");
+    QDir().mkpath(top + "/Favourites");
+    ASSERT_TRUE(QFile::link(QStringLiteral("../Albums/A"), top + "/Favourites/A-link"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../.."), top + "/Albums/A/up")); // back to the top
+    Scan(top);
+    EXPECT_EQ(Texts(), (QStringList{"» " + top, "  » Albums", "    » A", "        song.mp3", "  » Favourites",
+                                    "    » A-link", "        song.mp3"}));
+    EXPECT_EQ(p().playlist.Path(6), top + "/Favourites/A-link/song.mp3");
+}
+
 TEST_F(DirectoryScanTest, MissingOrEmptyFolderLeavesNothingAfterPruning) {
     Scan(root + "/does-not-exist");
     Scan(root + "/emptier");

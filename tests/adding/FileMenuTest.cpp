@@ -170,3 +170,82 @@ TEST_F(FileMenuTest, LoadAndAddPlaylistTakeOnlyPlaylists) {
     Click(2); // add: no initial folder
     EXPECT_EQ(view.FileDialogs.back().initialDir, "");
 }
+
+TEST_F(FileMenuTest, LoadingWhileAFolderScanRunsDoesNothing) {
+    // The user picks Load, Reload or Add playlist (or a playlist of the load submenu) while "Add
+    // directory" still reads its tree: the playlist and the default playlist on disk stay as they were.
+    const QString music = dir.filePath(QStringLiteral("music"));
+    for (int d = 0; d < 10; ++d) {
+        QDir().mkpath(QStringLiteral("%1/d%2").arg(music).arg(d));
+        for (int s = 0; s < 10; ++s)
+            QFile(QStringLiteral("%1/d%2/%3.mp3").arg(music).arg(d).arg(s)).open(QIODevice::WriteOnly);
+    }
+    const QString other = dir.filePath(QStringLiteral("other.m3u"));
+    QFile list(other);
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("/elsewhere/x.mp3\r\n");
+    list.close();
+    const QString defaultList = dir.filePath(QStringLiteral("velloria.m3u"));
+    p().playlistFile.PlaylistFileName = other;
+    p().fileMenu.ListPlaylists();
+    ASSERT_EQ(p().fileMenu.PlaylistNames, QStringList{"other.m3u"});
+
+    for (int item : {7, 9, 2, -2}) {
+        SCOPED_TRACE(item);
+        QFile(defaultList).open(QIODevice::WriteOnly | QIODevice::Truncate);
+        FreshPlayer();
+        p().switches.AppFolder = dir.path() + u'/';
+        p().switches.BasePath = dir.filePath(QStringLiteral("velloria."));
+        p().playlistFile.PlaylistFileName = other;
+        p().fileMenu.ListPlaylists();
+        bool clicked = false;
+        clock.OnDoEvents = [&] {
+            if (clicked || p().playlist.EntryCount() < 30) return;
+            clicked = true;
+            EXPECT_TRUE(p().guards.Working); // the scan is half way
+            view.OpenFilesAnswer = {other};
+            if (item < 0)
+                p().fileMenu.mFPLoad_Click(-item);
+            else
+                Click(item);
+        };
+        view.FolderAnswer = music;
+        Click(1);
+        clock.OnDoEvents = nullptr;
+        ASSERT_TRUE(clicked);
+        EXPECT_EQ(p().playlist.EntryCount(), 1 + 10 * 11);
+        EXPECT_EQ(p().playlist.Path(110), music + "/d9/9.mp3");
+        QFile saved(defaultList);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_EQ(saved.size(), 0) << "nothing was saved over the default playlist";
+    }
+}
+
+TEST_F(FileMenuTest, TheLoadSubmenuListsAndLoadsThePlaylistsBesideTheDefaultPlaylist) {
+    // The settings live apart from the executable (the XDG fallback): "Save playlist as" puts the
+    // user's playlists there, so that is where the submenu looks.
+    const QString config = dir.filePath(QStringLiteral("config"));
+    QDir().mkpath(config);
+    p().switches.BasePath = config + QStringLiteral("/velloria.");
+    QFile(dir.filePath(QStringLiteral("beside the program.m3u"))).open(QIODevice::WriteOnly);
+    QFile(config + "/velloria.m3u").open(QIODevice::WriteOnly);
+    view.SaveFileAnswer = config + "/party";
+    p().settings.RemoveMissingSongs = false;
+    AddEntry(HeaderEntry, "", "» Playlist");
+    AddEntry(StreamSong, "/m/a.mp3", "    a.mp3");
+    Click(11);
+    EXPECT_EQ(p().fileMenu.PlaylistNames, QStringList{"party.m3u"});
+    EXPECT_EQ(Load(2).Caption, "&party.m3u");
+
+    Click(13);
+    p().fileMenu.mFPLoad_Click(2);
+    ASSERT_EQ(p().playlist.EntryCount(), 2);
+    EXPECT_EQ(p().playlist.Path(1), "/m/a.mp3");
+    EXPECT_EQ(p().playlistFile.PlaylistFileName, config + "/party.m3u");
+
+    // A listed playlist that is gone by now leaves the playlist in hand.
+    ASSERT_TRUE(QFile::remove(config + "/party.m3u"));
+    p().fileMenu.mFPLoad_Click(2);
+    EXPECT_EQ(p().playlist.EntryCount(), 2);
+    EXPECT_EQ(p().playlist.rowCount(), 2);
+}

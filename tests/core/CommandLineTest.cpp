@@ -1,5 +1,7 @@
 #include "core/CommandLine.h"
 
+#include "support/FifoWatch.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -102,6 +104,12 @@ TEST(CommandFile, AMissingFileLeavesTheCommandLineUnchanged) {
     QDir(dir.path()).mkdir("velloria.CMD");
     EXPECT_FALSE(ApplyCommandFile(commandLine, dir.filePath("velloria.CMD")));
     EXPECT_EQ(commandLine, "list.m3u");
+    // Nor a pipe, which is never opened (start-up would wait for a writer).
+    FifoWatch pipe(dir.filePath("pipe.CMD"));
+    ASSERT_TRUE(pipe.Created());
+    EXPECT_FALSE(ApplyCommandFile(commandLine, dir.filePath("pipe.CMD")));
+    EXPECT_EQ(commandLine, "list.m3u");
+    EXPECT_EQ(pipe.ReadersSeen(), 0);
 }
 
 TEST(Switches, CountInSwitchWordsAndNeverInPaths) {

@@ -34,9 +34,16 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
     return true;
 }
 
+// Windows whose name matches `name`: the visible ones, or with `visibleOnly` false also the
+// unmapped ones (a window manager unmaps a minimized window).
+QStringList Windows(const QString& name, bool visibleOnly) {
+    QStringList arguments{"search", "--name", name};
+    if (visibleOnly) arguments.insert(1, QStringLiteral("--onlyvisible"));
+    return Exec(QStringLiteral("xdotool"), arguments).split(u'\n', Qt::SkipEmptyParts);
+}
+
 QStringList VisibleWindows(const QString& name) {
-    return Exec(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", name})
-        .split(u'\n', Qt::SkipEmptyParts);
+    return Windows(name, true);
 }
 
 QString WindowName(const QString& id) {
@@ -52,9 +59,11 @@ QRect WindowGeometry(const QString& id) {
     return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
 }
 
-// The main window: the visible "Velloria" window that is taller than the splash window.
-QString MainWindow() {
-    for (const QString& id : VisibleWindows(QStringLiteral("^Velloria$|\\.wav$")))
+// The main window: the "Velloria" window that is taller than the splash window. Once playback
+// started by itself at start-up, the window is minimized, so `visibleOnly` false finds it in that
+// state too.
+QString MainWindow(bool visibleOnly = true) {
+    for (const QString& id : Windows(QStringLiteral("^Velloria$|\\.wav$"), visibleOnly))
         if (WindowGeometry(id).height() > 300) return id;
     return {};
 }
@@ -76,6 +85,34 @@ QString Screenshot(const QString& name) {
 
 class PlayerE2ETest : public ::testing::Test {
 protected:
+    // Starts the real player with a base folder of its own and `arguments`, in `workingFolder`
+    // (default: the test's own), and waits for its main window: empty when the player shows the
+    // failure window instead (the sound engine cannot be loaded).
+    QString StartPlayer(const QStringList& arguments, const QString& workingFolder = QString()) {
+        player.setProgram(qEnvironmentVariable("VELLORIA_BIN") + "/velloria");
+        player.setArguments(QStringList{"/BASE=" + dir.filePath(QStringLiteral("base")), "/NOVERWARN"} +
+                            arguments);
+        player.setProcessChannelMode(QProcess::ForwardedChannels);
+        if (!workingFolder.isEmpty()) player.setWorkingDirectory(workingFolder);
+        // Under AddressSanitizer the X11 keyboard library's strndup reads its unterminated input in a
+        // way the strict string checks reject; that check is switched off for the player's process only.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
+            environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                               environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                   QStringLiteral(":strict_string_checks=0"));
+        player.setProcessEnvironment(environment);
+        player.start();
+        EXPECT_TRUE(player.waitForStarted());
+        QString main;
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                return !(main = MainWindow(false)).isEmpty() || !VisibleWindows("^Info\\.\\.\\.$").isEmpty();
+            },
+            60000))
+            << "neither the main window nor the failure window appeared";
+        return main;
+    }
     ~PlayerE2ETest() override {
         if (player.state() != QProcess::NotRunning) {
             player.terminate();
@@ -100,24 +137,8 @@ TEST_F(PlayerE2ETest, AddAFolderPlayASongByDoubleClickAndKeepAScreenshot) {
     Tone(music + "/two.wav", 660);
     ASSERT_TRUE(QFile::exists(music + "/two.wav")) << "sox makes the songs";
 
-    player.setProgram(qEnvironmentVariable("VELLORIA_BIN") + "/velloria");
-    player.setArguments({"/BASE=" + dir.filePath(QStringLiteral("base")), "/NOVERWARN"});
-    player.setProcessChannelMode(QProcess::ForwardedChannels);
-    // Under AddressSanitizer the X11 keyboard library's strndup reads its unterminated input in a way
-    // the strict string checks reject; that check is switched off for the player's process only.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    if (environment.contains(QStringLiteral("ASAN_OPTIONS")))
-        environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) +
-                                                               QStringLiteral(":strict_string_checks=0"));
-    player.setProcessEnvironment(environment);
-    player.start();
-    ASSERT_TRUE(player.waitForStarted());
-
-    QString main;
-    ASSERT_TRUE(WaitFor(
-        [&] { return !(main = MainWindow()).isEmpty() || !VisibleWindows("^Info\\.\\.\\.$").isEmpty(); },
-        60000))
-        << "neither the main window nor the failure window appeared";
+    QString main = StartPlayer({});
+    if (HasFailure()) return;
     if (main.isEmpty())
         GTEST_SKIP() << "the player shows the failure window: the sound engine cannot be loaded";
 
@@ -161,4 +182,28 @@ TEST_F(PlayerE2ETest, AddAFolderPlayASongByDoubleClickAndKeepAScreenshot) {
     QThread::msleep(2500);
     EXPECT_TRUE(QFile::exists(Screenshot(QStringLiteral("e2e-playing.png"))));
     EXPECT_EQ(WindowName(main), "two.wav");
+}
+
+TEST_F(PlayerE2ETest, APlainPlaylistOnTheCommandLinePlaysItsFirstSongFromItsOwnFolder) {
+    ASSERT_FALSE(qEnvironmentVariableIsEmpty("DISPLAY")) << "runs under xvfb-run";
+    // Songs named relative to the playlist file; the player is started in another folder, as a
+    // desktop launcher starts it.
+    const QString lists = dir.filePath(QStringLiteral("lists"));
+    QDir().mkpath(lists + "/songs");
+    Tone(lists + "/songs/first.wav", 440);
+    Tone(lists + "/songs/second.wav", 550);
+    Tone(lists + "/songs/last.wav", 660);
+    ASSERT_TRUE(QFile::exists(lists + "/songs/last.wav")) << "sox makes the songs";
+    QFile list(lists + "/mix.m3u");
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write("#EXTM3U\nsongs/first.wav\nsongs/second.wav\nsongs/last.wav\n");
+    list.close();
+
+    QString main = StartPlayer({list.fileName()}, QDir::rootPath());
+    if (HasFailure()) return;
+    if (main.isEmpty())
+        GTEST_SKIP() << "the player shows the failure window: the sound engine cannot be loaded";
+    const bool first = WaitFor([&] { return WindowName(main = MainWindow(false)) == "first.wav"; }, 30000);
+    if (!first) Screenshot(QStringLiteral("e2e-plain-playlist.png"));
+    EXPECT_TRUE(first) << "the window caption reads " << WindowName(main).toStdString();
 }

@@ -2,6 +2,7 @@
 // as the current entry, an empty playlist never written) and the settings file, as the switches
 // allow.
 #include "ExitFixture.h"
+#include "base/TextTable.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -108,3 +109,26 @@ TEST_F(ExitSaves, ASessionCheckpointSavesAndThePlayerGoesOn) {
 }
 
 } // namespace
+
+TEST_F(ExitSaves, ADefaultPlaylistLongerThanThePlayerHoldsIsKeptWhole) {
+    QByteArray longList = "#Velloro M3U 0.93\r\n#iRemoveMissingSongs=0\r\n#1\xC2\xBB /music\r\n#/music\r\n";
+    for (int i = 0; i < 40000; ++i)
+        longList += "#3,2\r\n/music/" + QByteArray::number(i) + ".mp3\r\n";
+    const QString listPath = WriteFile("velloria.m3u", longList);
+    StartPlayer();
+    ASSERT_EQ(p().playlist.EntryCount(), Playlist::MaxEntries);
+    EXPECT_EQ(view.SplashStatus.count(Text(720, listPath)), 1) << "the user is told once";
+
+    ASSERT_TRUE(p().exit.Close(UnloadMode::UserClose));
+    QFile backup(listPath + ".bak");
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), longList);
+    EXPECT_TRUE(Read("velloria.m3u").contains("/music/32766.mp3\r\n"));
+    EXPECT_FALSE(Read("velloria.m3u").contains("/music/32767.mp3\r\n"));
+
+    // The whole list is safe now: a later save of the same file leaves the copy as it is.
+    backup.close();
+    ASSERT_TRUE(p().playlistFile.SavePlaylist(listPath));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), longList);
+}

@@ -1,5 +1,8 @@
 #include "base/TextFileReader.h"
 
+#include "base/AtomicFile.h"
+#include "base/FileName.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -98,4 +101,37 @@ TEST(TextFileReader, OnlyRegularFilesOpen) {
     TextFileReader empty(WriteBytes(dir, ""));
     EXPECT_TRUE(empty.IsOpen());
     EXPECT_TRUE(empty.IsEmpty());
+}
+
+TEST(TextFileReader, BytesThatAreNotUtf8ComeBackExactly) {
+    // File names are bytes; a name in an old 8-bit encoding (or damaged) must be written back to a
+    // text file as the very bytes it was read as, and name the same file.
+    const QByteArray cases[] = {
+        "caf\xE9.mp3",                           // Latin-1
+        "\xFF\xFE",                              // never UTF-8
+        "\x80lead\xBF",                          // stray continuation bytes
+        "\xC3",                                  // a sequence cut short at the end
+        "\xE2\x82x",                             // cut short in the middle
+        "\xC0\xAF",                              // overlong "/"
+        "\xED\xA0\x80\xED\xB2\x80",              // surrogates written as UTF-8
+        "\xF4\x90\x80\x80",                      // beyond U+10FFFF
+        "ok \xF0\x9F\x8E\xB5 and \xE9 \xC3\xA9", // valid emoji and accent beside a stray byte
+        "\xEF\xBB\xBFmid-line mark \xE9",        // a byte-order mark that is part of a name
+    };
+    QTemporaryDir dir;
+    for (const QByteArray& bytes : cases) {
+        SCOPED_TRACE(bytes.toHex().toStdString());
+        const QString name = DecodeFileName(bytes);
+        EXPECT_EQ(EncodeFileName(name), bytes);
+        EXPECT_EQ(DecodeFileName(EncodeFileName(name)), name);
+        TextFileWriter out;
+        out.WriteLine(name);
+        out.WriteLine(QStringLiteral("next"));
+        EXPECT_EQ(out.Bytes(), bytes + "\r\nnext\r\n");
+        EXPECT_EQ(ReadAll(WriteBytes(dir, "x\r\n" + bytes + "\r\n")), (QStringList{"x", name}));
+    }
+    // Valid UTF-8 reads as it always did.
+    const QByteArray valid = "\xC2\xBB M\xC3\xBCsik \xF0\x9F\x8E\xB5";
+    EXPECT_EQ(DecodeFileName(valid), QString::fromUtf8(valid));
+    EXPECT_EQ(EncodeFileName(QString::fromUtf8(valid)), valid);
 }

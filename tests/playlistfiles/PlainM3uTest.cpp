@@ -1,6 +1,8 @@
 #include "PlaylistTestSupport.h"
 #include "base/TextTable.h"
 
+#include <functional>
+
 namespace {
 
 using PlainM3u = PlaylistFixture;
@@ -63,7 +65,43 @@ TEST_F(PlainM3u, ReplacesThePlaylistAndItsDirectoriesButKeepsTheOptions) {
     EXPECT_EQ(p().autoRefresh.RefreshDirCount(), 0);
     EXPECT_EQ(p().autoRefresh.RefreshMinutes, 9);
     EXPECT_EQ(p().settings.RepeatMode, 0);
-    EXPECT_EQ(p().playlist.CurrentEntry, 1); // the last entry: the next song is the first
+    EXPECT_EQ(p().playlist.CurrentEntry, 1); // the first song: automatic start plays it
+}
+
+TEST_F(PlainM3u, PlaybackStartsWithTheFirstSong) {
+    // However playback starts after a plain list was opened, the first song plays first. ("Next"
+    // while stopped only moves on to the song that Play then plays.)
+    const auto play = [](Player& p) { p.songControl.PlayControl(); };
+    const auto nextThenPlay = [](Player& p) {
+        p.songOrder.PlayNext(true, +1, false, false);
+        p.songControl.PlayControl();
+    };
+    struct Case {
+        const char* way;
+        int repeatMode;
+        std::function<void(Player&)> start; // empty: automatic start
+    };
+    const Case cases[] = {
+        {"automatic start", 1, {}},
+        {"play", 1, play},
+        {"next and play, repeat all", 1, nextThenPlay},
+        {"next and play, repeat single", 0, nextThenPlay},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        FreshPlayer();
+        sound.Clear();
+        p().settings.RepeatMode = c.repeatMode;
+        p().settings.AutoPlay = !c.start;
+        ASSERT_TRUE(LoadText(CrLf({"#EXTM3U", "/a/1.mp3", "/a/2.mp3", "/a/3.mp3"})));
+        if (c.start) {
+            EXPECT_FALSE(p().play.Playing);
+            c.start(p());
+        }
+        EXPECT_TRUE(p().play.Playing);
+        EXPECT_EQ(p().play.SongPath, "/a/1.mp3");
+        EXPECT_EQ(sound.CallsStartingWith("FSOUND_Stream_OpenFile").size(), 1u);
+    }
 }
 
 TEST_F(PlainM3u, AHundredThousandLinesKeepTheFirst32768Entries) {
@@ -74,4 +112,32 @@ TEST_F(PlainM3u, AHundredThousandLinesKeepTheFirst32768Entries) {
     EXPECT_FALSE(LoadText(file));
     EXPECT_EQ(p().playlist.EntryCount(), Playlist::MaxEntries);
     EXPECT_EQ(p().playlist.Path(Playlist::MaxEntries - 1), "/a/32766.mp3"); // the header takes one place
+}
+
+TEST_F(PlainM3u, RelativeLinesNameSongsBesideThePlaylistFile) {
+    // The player runs from elsewhere (a desktop launcher starts it in the home folder).
+    const QString lists = AppPath("lists");
+    QDir().mkpath(lists);
+    ASSERT_NE(QDir::currentPath(), lists);
+    const QString file = WriteFile(
+        "lists/mix.m3u",
+        CrLf({"a.mp3", "sub/b.ogg", "../other/c.mod", "/abs/d.wav", "D:/TRACK01.CDA", "C:\\Music\\e.wma"}));
+    const QString song = Touch("lists/a.mp3");
+    FreshPlayer();
+    ASSERT_TRUE(Load(file));
+    EXPECT_EQ(p().play.SongPath, song); // the song beside the list plays
+    EXPECT_EQ(Rows(p()), (std::vector<Row>{{HeaderEntry, "", Mark + " " + Text(31)},
+                                           {StreamSong, song, "    a.mp3"},
+                                           {StreamSong, lists + "/sub/b.ogg", "    b.ogg"},
+                                           {ModuleSong, lists + "/../other/c.mod", "    c.mod"},
+                                           {StreamSong, "/abs/d.wav", "    d.wav"},
+                                           {CdTrack, "D:/TRACK01.CDA", "    TRACK01.CDA"},
+                                           {StreamSong, "C:\\Music\\e.wma", "    C:\\Music\\e.wma"}}));
+    // Saved in the player's own form, the song keeps its full path and is found again.
+    ASSERT_TRUE(p().playlistFile.SavePlaylist(AppPath("saved.m3u")));
+    FreshPlayer();
+    ASSERT_TRUE(Load(AppPath("saved.m3u")));
+    EXPECT_TRUE(p().settings.RemoveMissingSongs);
+    ASSERT_EQ(p().playlist.EntryCount(), 2);
+    EXPECT_EQ(p().playlist.Path(1), song);
 }

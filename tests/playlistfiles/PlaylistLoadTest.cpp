@@ -58,10 +58,10 @@ TEST_F(PlaylistLoad, TheLastSong) {
     const Case cases[] = {
         {"#iLastSong=2,/a/elsewhere.mp3", 1}, // the number, when the path is not in the list
         {"#iLastSong=1,/a/3.mp3", 2},         // a stored path wins over the stored number
-        {"#iLastSong=0,", 2},                 // no number: the last entry, so the next song is the first
-        {"#iLastSong=", 2},
-        {"#iLastSong=9,", 2}, // beyond the list: as if there were none
-        {"#iLastSong=-4", 2},
+        {"#iLastSong=0,", 0},                 // no number: the first song
+        {"#iLastSong=", 0},
+        {"#iLastSong=9,", 0}, // beyond the list: as if there were none
+        {"#iLastSong=-4", 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lastSong);

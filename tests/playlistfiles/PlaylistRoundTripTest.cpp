@@ -1,5 +1,9 @@
 #include "PlaylistTestSupport.h"
 #include "base/AtomicFile.h"
+#include "base/FileName.h"
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -118,4 +122,72 @@ TEST_F(PlaylistRoundTrip, AFailedSaveKeepsTheOldFileAndTheOldTarget) {
     AtomicFile::FailWritesAfterForTests(-1);
     EXPECT_EQ(ReadBytes(old), "#Velloro M3U 0.93\r\n");
     EXPECT_EQ(p().playlistFile.PlaylistFileName, AppPath("other.m3u"));
+}
+
+TEST_F(PlaylistRoundTrip, NamesThatAreNotUtf8KeepTheirBytesAndPlay) {
+    const QByteArray folder = QFile::encodeName(AppPath("music"));
+    ASSERT_TRUE(QDir().mkpath(AppPath("music")));
+    const QByteArray song = folder + "/caf\xE9 \xFF.mp3";
+    ASSERT_EQ(::close(::open(song.constData(), O_WRONLY | O_CREAT, 0644)), 0);
+
+    FreshPlayer().settings.AutoPlay = false;
+    p().directoryScan.AddDirectory(AppPath("music"), 0, true, 0, true, false);
+    ASSERT_EQ(p().playlist.EntryCount(), 2);
+    EXPECT_EQ(EncodeFileName(p().playlist.Path(1)), song);
+    ASSERT_TRUE(p().playlistFile.SavePlaylist(AppPath("saved.m3u")));
+    EXPECT_TRUE(ReadBytes(AppPath("saved.m3u")).contains("\r\n" + song + "\r\n"));
+
+    // Read back with missing songs removed: the song is there, and it plays by its own name.
+    FreshPlayer().settings.AutoPlay = true;
+    sound.Clear();
+    ASSERT_TRUE(Load(AppPath("saved.m3u")));
+    ASSERT_EQ(p().playlist.EntryCount(), 2);
+    EXPECT_TRUE(p().settings.RemoveMissingSongs);
+    EXPECT_TRUE(p().play.Playing);
+    ASSERT_EQ(sound.CallsStartingWith("FSOUND_Stream_OpenFile").size(), 1u);
+    EXPECT_NE(sound.CallsStartingWith("FSOUND_Stream_OpenFile")[0].find(song.toStdString()),
+              std::string::npos);
+}
+
+TEST_F(PlaylistRoundTrip, NamesWithLineBreaksNeverBreakTheFile) {
+    // Such names cannot be written as playlist lines: the scan and the add-files dialog leave them
+    // out, and whatever else holds one is written without a raw CR or LF.
+    const QString music = AppPath("music");
+    QDir().mkpath(music + "/two\nlines");
+    for (const QString& name : {QStringLiteral("ok.mp3"), QStringLiteral("bad\n#iRepeatMode=0\n.mp3"),
+                                QStringLiteral("cr\r#0text.mp3"), QStringLiteral("two\nlines/in.mp3")}) {
+        QFile f(music + u'/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    FreshPlayer().settings.AutoPlay = false;
+    p().directoryScan.AddDirectory(music, 0, true, 0, true, false);
+    EXPECT_EQ(Rows(p()), (std::vector<Row>{{HeaderEntry, music, Mark + " " + music},
+                                           {StreamSong, music + "/ok.mp3", "    ok.mp3"}}));
+    view.OpenFilesAnswer = {music + "/bad\n#iRepeatMode=0\n.mp3", music + "/ok.mp3"};
+    p().fileMenu.AddFiles();
+    ASSERT_EQ(p().playlist.EntryCount(), 4);
+    EXPECT_EQ(p().playlist.Path(3), music + "/ok.mp3");
+
+    // Entries that hold one anyway.
+    AddEntry(TextEntry, "", "a note\r\n#iRemovePlayedSongs=1");
+    AddEntry(StreamSong, "/m/x\n#iRemoveMissingSongs=0\n.mp3", "    x");
+    p().play.SongPath = "/m/x\n#iRemoveMissingSongs=0\n.mp3";
+    p().autoRefresh.MergeFromFile("/m/auto\n#0injected", true);
+    ASSERT_TRUE(p().playlistFile.SavePlaylist(AppPath("saved.m3u")));
+    const QByteArray bytes = ReadBytes(AppPath("saved.m3u"));
+    for (const QByteArray& line : bytes.split('\n'))
+        EXPECT_FALSE(line.chopped(line.endsWith('\r') ? 1 : 0).contains('\r')) << line.toStdString();
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+
+    FreshPlayer();
+    ASSERT_TRUE(Load(AppPath("saved.m3u")));
+    EXPECT_EQ(p().settings.RepeatMode, 1);
+    EXPECT_FALSE(p().settings.RemovePlayedSongs);
+    EXPECT_TRUE(p().settings.RemoveMissingSongs);
+    EXPECT_EQ(p().autoRefresh.RefreshDirCount(), 0);
+    EXPECT_EQ(Rows(p()), (std::vector<Row>{{HeaderEntry, music, Mark + " " + music},
+                                           {StreamSong, music + "/ok.mp3", "    ok.mp3"},
+                                           {HeaderEntry, "", Mark + " " + music},
+                                           {StreamSong, music + "/ok.mp3", "    ok.mp3"},
+                                           {TextEntry, "", "a note  #iRemovePlayedSongs=1"}}));
 }
