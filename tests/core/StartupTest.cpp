@@ -7,7 +7,8 @@ class StartupTest : public PlayerFixture {};
 
 TEST_F(StartupTest, TheSplashReportsEachStepInOrder) {
     ASSERT_TRUE(Start({"/NOLOADSETTINGS"}));
-    const QStringList expected{Text(101), Text(102), Text(103), "FMod Version 3.75", Text(105), Text(106), Text(107)};
+    const QStringList expected{Text(101), Text(102), Text(103), "FMod Version 3.75",
+                               Text(105), Text(106), Text(107)};
     EXPECT_EQ(view.SplashStatus, expected);
     EXPECT_FALSE(view.SplashVisible); // closed at the end when no info window is wanted
     EXPECT_TRUE(clock.TimerRunning(ClockTimerId));
