@@ -1,6 +1,7 @@
 #include "core/TextFileReader.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -49,6 +50,28 @@ bool TextFileReader::AtEnd() {
     return false;
 }
 
+void TextFileReader::SkipRestOfLine() {
+    buffer_.clear();
+    pos_ = 0;
+    while (Fill()) {
+        const char* begin = buffer_.constData();
+        const char* end = begin + buffer_.size();
+        const char* lf = static_cast<const char*>(std::memchr(begin, '\n', end - begin));
+        const char* cr = static_cast<const char*>(std::memchr(begin, '\r', (lf ? lf : end) - begin));
+        const char* stop = cr ? cr : lf;
+        if (!stop) {
+            buffer_.clear();
+            continue;
+        }
+        const bool crEnded = stop == cr;
+        pos_ = stop + 1 - begin;
+        // A CR as the last byte read may be the first half of a CR LF (Fill keeps pos_ valid).
+        if (crEnded && pos_ == buffer_.size()) Fill();
+        if (crEnded && pos_ < buffer_.size() && buffer_[pos_] == '\n') ++pos_;
+        return;
+    }
+}
+
 bool TextFileReader::ReadLine(QString& line) {
     if (AtEnd()) return false;
     qsizetype scanned = 0; // bytes after pos_ known to hold no line end
@@ -66,7 +89,7 @@ bool TextFileReader::ReadLine(QString& line) {
             continue;
         }
         if (stop) {
-            line = QString::fromUtf8(begin, stop - begin);
+            line = QString::fromUtf8(begin, std::min<qsizetype>(stop - begin, MaxLineBytes));
             const char* next = stop + 1;
             if (stop == cr && next < end && *next == '\n') ++next;
             pos_ = next - buffer_.constData();
@@ -74,6 +97,11 @@ bool TextFileReader::ReadLine(QString& line) {
         }
         // No line end yet: read on, or the rest of the file is its last line.
         scanned = end - begin;
+        if (scanned >= MaxLineBytes) {
+            line = QString::fromUtf8(begin, MaxLineBytes);
+            SkipRestOfLine();
+            return true;
+        }
         if (!Fill()) {
             if (failed_) return false;
             line = QString::fromUtf8(buffer_.constData() + pos_, buffer_.size() - pos_);

@@ -1,5 +1,6 @@
 // Reads the player's text files line by line: UTF-8, lines ended by CR LF, LF or a lone CR, a
-// leading byte-order mark skipped. Memory use follows the longest line, not the file size.
+// leading byte-order mark skipped. Memory use follows the longest line, not the file size, and a
+// line longer than MaxLineBytes comes back cut to that length (the rest of it is skipped).
 #pragma once
 
 #include <QByteArray>
@@ -11,6 +12,11 @@ public:
     // Opens `path` for reading. Only regular files open: a folder, a pipe or a device would never
     // end (or never start) like a text file does.
     explicit TextFileReader(const QString& path);
+
+    // A path is at most 4096 bytes and a settings or key line far shorter: no file the player writes,
+    // nor one a person edits, comes near this. It keeps a damaged or hostile file (one line of
+    // hundreds of megabytes) from taking memory in proportion.
+    static constexpr qsizetype MaxLineBytes = 1024 * 1024;
 
     bool IsOpen() const { return open_; }
     // The file holds no bytes at all.
@@ -25,6 +31,8 @@ public:
 private:
     // Reads the next chunk into the buffer; false at the end of the file or on an error.
     bool Fill();
+    // Drops the buffered bytes and reads on past the next line end.
+    void SkipRestOfLine();
 
     QFile file_;
     QByteArray buffer_;
