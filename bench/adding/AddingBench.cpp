@@ -27,7 +27,10 @@ struct Tree {
                 const QString folder = QStringLiteral("%1/Artist %2/Album %3").arg(root).arg(a).arg(b);
                 QDir().mkpath(folder);
                 for (int s = 0; s < 50; ++s) {
-                    QFile(QStringLiteral("%1/%2 - Song number %3.mp3").arg(folder).arg(s, 2, 10, QChar(u'0')).arg(s))
+                    QFile(QStringLiteral("%1/%2 - Song number %3.mp3")
+                              .arg(folder)
+                              .arg(s, 2, 10, QChar(u'0'))
+                              .arg(s))
                         .open(QIODevice::WriteOnly);
                     ++files;
                 }

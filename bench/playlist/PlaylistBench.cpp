@@ -18,12 +18,14 @@ struct Full {
         Playlist::BulkChange bulk(playlist);
         int folder = 0;
         while (playlist.EntryCount() < Playlist::MaxEntries) {
-            playlist.Append(Playlist::MakeRecord(HeaderEntry, false, QStringLiteral("/music/folder%1").arg(folder)),
-                            QStringLiteral("  » folder%1").arg(folder));
+            playlist.Append(
+                Playlist::MakeRecord(HeaderEntry, false, QStringLiteral("/music/folder%1").arg(folder)),
+                QStringLiteral("  » folder%1").arg(folder));
             for (int i = 0; i < 81 && playlist.EntryCount() < Playlist::MaxEntries; ++i)
-                playlist.Append(Playlist::MakeRecord(StreamSong, false,
-                                                     QStringLiteral("/music/folder%1/song %2.mp3").arg(folder).arg(i)),
-                                QStringLiteral("      song %1.mp3").arg(i));
+                playlist.Append(
+                    Playlist::MakeRecord(StreamSong, false,
+                                         QStringLiteral("/music/folder%1/song %2.mp3").arg(folder).arg(i)),
+                    QStringLiteral("      song %1.mp3").arg(i));
             ++folder;
         }
     }

@@ -2,7 +2,8 @@
 // engine (manual clock, null output: as fast as it can), beside the bare decoder on the same file
 // (`ffmpeg -i FILE -f null -` for streams, libopenmpt and FluidSynth rendering for modules and
 // MIDI). Also the resident memory with one and two open streams, and the time to open a 10-minute
-// MP3 in accurate mode. Files are made at start-up in a temporary folder.
+// MP3 in accurate mode, and how quickly the device outputs fail without a sound server. Files are made at
+// start-up in a temporary folder.
 //   bench_soundlib [--benchmark_filter=...]
 #include "velloria/SoundLibrary.h"
 
@@ -209,6 +210,28 @@ void ResidentMemory(benchmark::State& state) {
     }
 }
 
+// How long a device output takes to fail when no sound server answers (and no sound card is
+// there): the player then goes on with the null output, so this must be short. Runs last: it
+// leaves the engine closed.
+void DeviceOutputFailsWithoutServer(benchmark::State& state, int output) {
+    auto& sound = engine();
+    setenv("PULSE_SERVER", "unix:/nonexistent/velloria-no-server", 1);
+    setenv("PIPEWIRE_REMOTE", "velloria-no-server", 1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        sound.FSOUND_Close();
+        sound.FSOUND_SetOutput(output);
+        state.ResumeTiming();
+        if (sound.FSOUND_Init(MixRate, 256, 2)) {
+            state.SkipWithError("the output opened: a sound server or card answered");
+            break;
+        }
+    }
+    sound.FSOUND_Close();
+    unsetenv("PULSE_SERVER");
+    unsetenv("PIPEWIRE_REMOTE");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -247,6 +270,16 @@ int main(int argc, char** argv) {
         ->Iterations(2)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("OpenTenMinuteMp3Accurate", OpenTenMinuteMp3Accurate)
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("DeviceOutputFailsWithoutServer/PulseAudio", DeviceOutputFailsWithoutServer,
+                                 velloria::OutputPulseAudio)
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+    benchmark::RegisterBenchmark("DeviceOutputFailsWithoutServer/Alsa", DeviceOutputFailsWithoutServer,
+                                 velloria::OutputAlsa)
         ->Iterations(3)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

@@ -3,6 +3,7 @@
 #include "base/FileName.h"
 #include "base/RegularFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -50,6 +51,28 @@ bool TextFileReader::AtEnd() {
     return false;
 }
 
+void TextFileReader::SkipRestOfLine() {
+    buffer_.clear();
+    pos_ = 0;
+    while (Fill()) {
+        const char* begin = buffer_.constData();
+        const char* end = begin + buffer_.size();
+        const char* lf = static_cast<const char*>(std::memchr(begin, '\n', end - begin));
+        const char* cr = static_cast<const char*>(std::memchr(begin, '\r', (lf ? lf : end) - begin));
+        const char* stop = cr ? cr : lf;
+        if (!stop) {
+            buffer_.clear();
+            continue;
+        }
+        const bool crEnded = stop == cr;
+        pos_ = stop + 1 - begin;
+        // A CR as the last byte read may be the first half of a CR LF (Fill keeps pos_ valid).
+        if (crEnded && pos_ == buffer_.size()) Fill();
+        if (crEnded && pos_ < buffer_.size() && buffer_[pos_] == '\n') ++pos_;
+        return;
+    }
+}
+
 bool TextFileReader::ReadLine(QString& line) {
     if (AtEnd()) return false;
     qsizetype scanned = 0; // bytes after pos_ known to hold no line end
@@ -67,7 +90,7 @@ bool TextFileReader::ReadLine(QString& line) {
             continue;
         }
         if (stop) {
-            line = DecodeFileName(QByteArrayView(begin, stop - begin));
+            line = DecodeFileName(QByteArrayView(begin, std::min<qsizetype>(stop - begin, MaxLineBytes)));
             const char* next = stop + 1;
             if (stop == cr && next < end && *next == '\n') ++next;
             pos_ = next - buffer_.constData();
@@ -75,6 +98,11 @@ bool TextFileReader::ReadLine(QString& line) {
         }
         // No line end yet: read on, or the rest of the file is its last line.
         scanned = end - begin;
+        if (scanned >= MaxLineBytes) {
+            line = DecodeFileName(QByteArrayView(begin, MaxLineBytes));
+            SkipRestOfLine();
+            return true;
+        }
         if (!Fill()) {
             if (failed_) return false;
             line = DecodeFileName(QByteArrayView(buffer_.constData() + pos_, buffer_.size() - pos_));

@@ -125,7 +125,14 @@ TEST_F(Mpris, ChangesAreAnnounced) {
                                  QStringLiteral("org.freedesktop.DBus.Properties"),
                                  QStringLiteral("PropertiesChanged"), &recorder,
                                  SLOT(Received(QDBusMessage))));
-    SpinUntil([] { return false; }, 200); // the match rule is in place
+    // The bus handles a connection's messages in order: once it has answered a call made after the
+    // connect, the match rule is in place.
+    ASSERT_EQ(observer
+                  .call(QDBusMessage::createMethodCall(
+                      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")))
+                  .type(),
+              QDBusMessage::ReplyMessage);
     PlaySong();
     ASSERT_TRUE(SpinUntil([&] { return !recorder.received.isEmpty(); }));
     const QList<QVariant> args = recorder.received.front().arguments();

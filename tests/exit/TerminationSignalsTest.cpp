@@ -33,8 +33,10 @@ TEST(TerminationSignals, ArriveOnTheEventLoop) {
         raise(SIGHUP);
         raise(SIGINT); // several in a row: one report, the last one
         ASSERT_TRUE(SpinUntil([&] { return !seen.empty(); }, 5000));
-        SpinUntil([] { return false; }, 100);
-        EXPECT_EQ(seen, std::vector<int>{SIGINT});
+        // A later signal's report comes after any the two could still have made.
+        raise(SIGTERM);
+        ASSERT_TRUE(SpinUntil([&] { return seen.back() == SIGTERM; }, 5000));
+        EXPECT_EQ(seen, (std::vector<int>{SIGINT, SIGTERM}));
     }
     struct sigaction now {};
     sigaction(SIGTERM, nullptr, &now);

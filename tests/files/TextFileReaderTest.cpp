@@ -56,16 +56,48 @@ TEST(TextFileReader, LineEndsAndTheLastLine) {
 }
 
 TEST(TextFileReader, LinesAcrossReadChunks) {
-    // A CR that ends one read chunk and the LF that starts the next are one line end; a line of
-    // several megabytes comes back whole.
+    // A CR that ends one read chunk and the LF that starts the next are one line end; a line of the
+    // longest length read (several chunks) comes back whole.
     QTemporaryDir dir;
     const QByteArray first(256 * 1024 - 1, 'x');
-    const QByteArray huge(5 * 1024 * 1024, 'y');
+    const QByteArray huge(TextFileReader::MaxLineBytes, 'y');
     const QStringList lines = ReadAll(WriteBytes(dir, first + "\r\nsecond\r\n" + huge));
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0].size(), first.size());
     EXPECT_EQ(lines[1], QStringLiteral("second"));
     EXPECT_EQ(lines[2].size(), huge.size());
+}
+
+TEST(TextFileReader, AnOverlongLineComesBackCutAndTheNextLineFollows) {
+    // Lines beyond the longest length read are cut to it, wherever their end falls against the
+    // read chunks; what follows them is read as usual.
+    constexpr qsizetype max = TextFileReader::MaxLineBytes;
+    constexpr qsizetype chunk = 256 * 1024;
+    struct Case {
+        qsizetype length;
+        QByteArray end;
+    };
+    const Case cases[] = {
+        {max + 1, "\n"},         {max + 100, "\r\n"},
+        {5 * chunk - 1, "\r\n"}, // the CR ends a read chunk, its LF starts the next
+        {5 * chunk - 1, "\r"},   // a lone CR at the end of a chunk
+        {3 * max, "\n"},         {40 * 1024 * 1024, "\r\n"},
+    };
+    QTemporaryDir dir;
+    for (const Case& c : cases) {
+        QByteArray bytes = "before\n";
+        bytes += QByteArray(c.length, 'z');
+        bytes += c.end + "after\r\n";
+        const QStringList lines = ReadAll(WriteBytes(dir, bytes));
+        ASSERT_EQ(lines.size(), 3) << c.length << " " << c.end.toHex().toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("before"));
+        EXPECT_EQ(lines[1].size(), max);
+        EXPECT_EQ(lines[2], QStringLiteral("after")) << c.length << " " << c.end.toHex().toStdString();
+    }
+    // An overlong last line without a line end.
+    const QStringList lines = ReadAll(WriteBytes(dir, "a\n" + QByteArray(2 * max, 'z')));
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1].size(), max);
 }
 
 TEST(TextFileReader, BinaryGarbageReadsAsLinesWithoutTrouble) {

@@ -9,6 +9,7 @@
 #include <X11/keysym.h>
 #include <cstdlib>
 #include <memory>
+#include <poll.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_keysyms.h>
 
@@ -46,6 +47,31 @@ public:
         if (grabbed)
             xcb_request_check(connection_, xcb_ungrab_key_checked(connection_, code, root_, modifiers));
         return grabbed;
+    }
+    // Holds Ctrl+Alt+key until the client ends; false when another client holds it.
+    bool Grab(unsigned keysym) {
+        xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols_, keysym);
+        const xcb_keycode_t code = codes ? codes[0] : 0;
+        free(codes);
+        xcb_generic_error_t* error = xcb_request_check(
+            connection_, xcb_grab_key_checked(connection_, 1, root_, XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1,
+                                              code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
+        free(error);
+        return error == nullptr;
+    }
+    // Waits at most 10 s for a key press on a held key; whether one came.
+    bool KeyPressArrives() {
+        const int fd = xcb_get_file_descriptor(connection_);
+        for (int waited = 0; waited < 10000; waited += 20) {
+            while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+                const bool press = (event->response_type & 0x7F) == XCB_KEY_PRESS;
+                free(event);
+                if (press) return true;
+            }
+            pollfd ready{fd, POLLIN, 0};
+            poll(&ready, 1, 20);
+        }
+        return false;
     }
 
 private:
@@ -120,19 +146,29 @@ TEST_F(GlobalKeysX11, WithTheSettingOffNothingIsGrabbed) {
     for (unsigned keysym : {XK_z, XK_b, XK_s, XK_KP_Subtract})
         EXPECT_TRUE(other.CanGrab(keysym)) << keysym;
     EXPECT_TRUE(other.CanGrab(XK_b, XCB_MOD_MASK_2));
+    // The key goes to the client that holds it now, not to the player.
+    ASSERT_TRUE(other.Grab(XK_s));
     p().settings.RepeatMode = 1;
     Press("ctrl+alt+s");
-    SpinUntil([] { return false; }, 300);
+    EXPECT_TRUE(other.KeyPressArrives());
+    QCoreApplication::processEvents();
     EXPECT_EQ(p().settings.RepeatMode, 1);
 }
 
 TEST_F(GlobalKeysX11, KioskModeUsesTheKioskColumn) {
+    p().settings.Fading = false;
+    p().settings.PlaylistDoubleClick = 0; // kiosk mode then keeps the next-song key
+    AddStream(QStringLiteral("a.mp3"), 100000);
+    const QString next = AddStream(QStringLiteral("b.mp3"), 100000);
+    PlayEntry(0);
     p().switches.Locked = true;
     SetKeys(true);
     p().settings.RepeatMode = 1;
     Press("ctrl+alt+s"); // no repeat keys in kiosk mode
     Press("ctrl+alt+d");
-    SpinUntil([] { return false; }, 300);
+    // Keys arrive in order: once the next-song key has acted, the two before it were handled.
+    Press("ctrl+alt+b");
+    ASSERT_TRUE(SpinUntil([&] { return p().play.SongPath == next; }));
     EXPECT_EQ(p().settings.RepeatMode, 1);
     p().switches.Locked = false;
     Press("ctrl+alt+d");

@@ -276,3 +276,18 @@ TEST_F(PlaybackClockTest, TrayIconAndAutorefreshRunOnTheirIntervals) {
 }
 
 } // namespace
+
+// The fixture's fresh player gets a fresh clock; songs must still move on with it.
+TEST_F(PlaybackClockTest, OnAFreshPlayerTheSongMovesOnWithTheFreshClock) {
+    FreshPlayer();
+    SetUp();
+    AddStream("a.mp3", 100000);
+    AddStream("b.mp3", 100000);
+    StartClock();
+    PlayEntry(1);
+    RunSeconds(30);
+    EXPECT_EQ(p().playlist.CurrentEntry, 1) << "a song whose position stands still looks ended";
+    const int position = sound.FSOUND_Stream_GetTime(p().play.SongHandle);
+    EXPECT_GE(position, 28000);
+    EXPECT_LE(position, 31000);
+}

@@ -62,10 +62,8 @@ TEST_F(RealTimeTest, AutodetectFallsBackToNullWithoutServerOrCard) {
 TEST_F(RealTimeTest, DeviceOutputsFailCleanlyAndSongsGoOn) {
     for (int output : {velloria::OutputPulseAudio, velloria::OutputAlsa}) {
         sound.FSOUND_SetOutput(output);
-        const auto started = std::chrono::steady_clock::now();
+        // How quickly it fails is measured by bench_soundlib (DeviceOutputFailsWithoutServer).
         EXPECT_FALSE(sound.FSOUND_Init(44001, 256, 2)) << output;
-        // Fails quickly rather than hanging (a loose bound: a timeout would take seconds).
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 2500ms);
         EXPECT_EQ(sound.FSOUND_GetOutput(), velloria::OutputNull);
         expectAdvancing(playTone());
         sound.FSOUND_Close();

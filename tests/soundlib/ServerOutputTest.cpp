@@ -7,6 +7,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fixtures/Fixtures.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sstream>
@@ -21,6 +22,23 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr int CaptureRate = 44100;
+
+std::string output(std::vector<std::string> argv);
+
+// Checks `done` every 20 ms until it holds, at most `limit`; whether it held.
+bool waitFor(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(20ms);
+    }
+    return true;
+}
+
+// Whether `pactl list short <what>` shows `text`.
+bool serverLists(const char* what, const std::string& text) {
+    return output({"pactl", "list", "short", what}).find(text) != std::string::npos;
+}
 
 // parec recording the null sink's monitor into a raw file while it lives.
 class Recorder {
@@ -43,7 +61,8 @@ public:
         posix_spawn_file_actions_addopen(&actions, 1, path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (posix_spawnp(&pid_, "parec", &actions, nullptr, args.data(), environ) != 0) pid_ = -1;
         posix_spawn_file_actions_destroy(&actions);
-        std::this_thread::sleep_for(500ms); // let it connect before the sound starts
+        // The sound starts once the recorder is connected to the monitor.
+        connected_ = pid_ > 0 && waitFor([] { return serverLists("source-outputs", "\t"); });
     }
     ~Recorder() { stop(); }
     void stop() {
@@ -53,10 +72,11 @@ public:
         waitpid(pid_, &status, 0);
         pid_ = -1;
     }
-    bool running() const { return pid_ > 0; }
+    bool running() const { return pid_ > 0 && connected_; }
 
 private:
     pid_t pid_ = -1;
+    bool connected_ = false;
 };
 
 class ServerOutputTest : public ::testing::TestWithParam<int> {
@@ -153,7 +173,7 @@ TEST(ServerLoss, SongsGoOnWhenTheServerDropsTheEngine) {
     ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
     const int stream = sound.FSOUND_Stream_OpenFile(dir.path("tone.wav").c_str(), velloria::FSOUND_2D, 0);
     sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, stream, 0, false);
-    std::this_thread::sleep_for(500ms);
+    ASSERT_TRUE(waitFor([&] { return sound.FSOUND_Stream_GetTime(stream) > 0; })) << "the song never started";
     // The server drops every client of ours.
     std::istringstream clients(output({"pactl", "list", "short", "clients"}));
     int dropped = 0;
@@ -165,10 +185,9 @@ TEST(ServerLoss, SongsGoOnWhenTheServerDropsTheEngine) {
         ++dropped;
     }
     ASSERT_GT(dropped, 0) << "the engine's client was not found";
-    std::this_thread::sleep_for(300ms);
     const int first = sound.FSOUND_Stream_GetTime(stream);
-    std::this_thread::sleep_for(300ms);
-    EXPECT_GT(sound.FSOUND_Stream_GetTime(stream), first);
+    EXPECT_TRUE(waitFor([&] { return sound.FSOUND_Stream_GetTime(stream) > first + 300; }))
+        << "the song stopped with the server";
     sound.FSOUND_Close();
 }
 

@@ -4,6 +4,10 @@
 
 PlayerFixture::PlayerFixture() : player(std::make_unique<Player>(clock, view)) {
     player->sound.UseLibrary(&sound);
+    ConnectSoundToClock();
+}
+
+void PlayerFixture::ConnectSoundToClock() {
     // The recording library plays along with fake time and stamps its calls with it.
     clock.OnAdvance = [this](int ms) { sound.Advance(ms); };
     sound.Now = [this] { return clock.Hundredths(); };
@@ -17,6 +21,7 @@ bool PlayerFixture::Start(const QStringList& arguments) {
 Player& PlayerFixture::FreshPlayer() {
     player.reset();
     clock = FakeClock();
+    ConnectSoundToClock();
     view = FakeView();
     player = std::make_unique<Player>(clock, view);
     player->sound.UseLibrary(&sound);

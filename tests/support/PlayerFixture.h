@@ -25,7 +25,7 @@ protected:
     // Writes a text file (UTF-8, as given) into the application folder and returns its path.
     QString WriteFile(const QString& name, const QByteArray& content) const;
     // Replaces the player by a fresh one (fresh clock and windows, no start-up run) whose BasePath
-    // names the test folder.
+    // names the test folder. The recording library still plays along with the fresh clock.
     Player& FreshPlayer();
     // Appends an entry to the playlist.
     void AddEntry(int kind, const QString& path, const QString& text);
@@ -36,4 +36,7 @@ protected:
     RecordingSoundLibrary sound;
     std::unique_ptr<Player> player;
     Player& p() { return *player; }
+
+private:
+    void ConnectSoundToClock();
 };

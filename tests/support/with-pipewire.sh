@@ -29,7 +29,11 @@ trap stop_all EXIT
 log="$XDG_RUNTIME_DIR/server.log"
 pipewire >>"$log" 2>&1 &
 pids+=($!)
-sleep 0.3
+# The session manager connects to PipeWire's socket: wait until it is there.
+for _ in $(seq 100); do
+    if [[ -S "$PIPEWIRE_RUNTIME_DIR/pipewire-0" ]]; then break; fi
+    sleep 0.1
+done
 wireplumber >>"$log" 2>&1 &
 pids+=($!)
 pipewire-pulse >>"$log" 2>&1 &
