@@ -1,7 +1,7 @@
 #include "core/GestureInput.h"
 
-#include "core/Player.h"
 #include "base/VirtualKeys.h"
+#include "core/Player.h"
 
 void GestureInput::lPlayList_MouseMove(int buttons, int x, int y) {
     const bool tracking = buttons == MouseButton::Right && p_.settings.MouseGestures && !p_.guards.Busy &&

@@ -1,9 +1,9 @@
 #include "core/HotKeys.h"
 
-#include "core/CommandTable.h"
-#include "core/Player.h"
 #include "base/TextTable.h"
 #include "base/WindowMessages.h"
+#include "core/CommandTable.h"
+#include "core/Player.h"
 
 const std::array<HotKeys::Key, 11> HotKeys::Keys = {{
     {'Z', 90, Command::Previous, KioskRule::DoubleClickSkip},

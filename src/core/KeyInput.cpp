@@ -1,8 +1,8 @@
 #include "core/KeyInput.h"
 
+#include "base/VirtualKeys.h"
 #include "core/KeyMap.h"
 #include "core/Player.h"
-#include "base/VirtualKeys.h"
 
 namespace {
 

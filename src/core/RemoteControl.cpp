@@ -1,8 +1,8 @@
 #include "core/RemoteControl.h"
 
+#include "base/WindowMessages.h"
 #include "core/CommandTable.h"
 #include "core/Player.h"
-#include "base/WindowMessages.h"
 
 bool RemoteControl::Start() {
     if (started_) return true;

@@ -1,9 +1,9 @@
 #include "core/Startup.h"
 
-#include "core/CommandLine.h"
-#include "core/Player.h"
 #include "base/Random.h"
 #include "base/TextTable.h"
+#include "core/CommandLine.h"
+#include "core/Player.h"
 #include "velloria/SoundLibrary.h"
 
 #include <QFileInfo>

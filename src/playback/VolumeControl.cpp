@@ -1,7 +1,7 @@
 #include "playback/VolumeControl.h"
 
-#include "core/Player.h"
 #include "base/TextTable.h"
+#include "core/Player.h"
 #include "velloria/SoundLibrary.h"
 
 #include <algorithm>

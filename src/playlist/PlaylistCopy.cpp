@@ -1,7 +1,7 @@
 #include "playlist/PlaylistCopy.h"
 
-#include "core/Player.h"
 #include "base/TextTable.h"
+#include "core/Player.h"
 
 namespace {
 

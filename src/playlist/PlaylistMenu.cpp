@@ -1,7 +1,7 @@
 #include "playlist/PlaylistMenu.h"
 
-#include "core/Player.h"
 #include "base/TextTable.h"
+#include "core/Player.h"
 
 void PlaylistMenu::mPMenu_Click(int index) {
     if (p_.guards.Busy || p_.guards.Working) return;

@@ -1,7 +1,7 @@
 #include "playlist/PlaylistRemoval.h"
 
-#include "core/Player.h"
 #include "base/TextTable.h"
+#include "core/Player.h"
 #include "playlist/Trash.h"
 
 #include <QSet>
@@ -95,7 +95,8 @@ void PlaylistRemoval::RemoveAndDelete() {
         paths << path;
     }
     const bool currentDeleted = collected.contains(play.SongPath);
-    if (!list.NextPath.isEmpty() && collected.contains(list.NextPath)) p_.UpdateDisplay(DisplayUpdate::QueueCleared);
+    if (!list.NextPath.isEmpty() && collected.contains(list.NextPath))
+        p_.UpdateDisplay(DisplayUpdate::QueueCleared);
     if (paths.isEmpty()) {
         guards.EndWatch = true;
         p_.SetBusy(false);

@@ -1,7 +1,7 @@
 #include "playlist/SongOrder.h"
 
-#include "core/Player.h"
 #include "base/Random.h"
+#include "core/Player.h"
 
 #include <cmath>
 

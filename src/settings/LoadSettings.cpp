@@ -1,7 +1,7 @@
 // Applying a preset file to the running player (the preset menu and the preset manager).
-#include "core/Player.h"
 #include "base/TextFileReader.h"
 #include "base/TextTable.h"
+#include "core/Player.h"
 #include "settings/SettingMarks.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsLine.h"

@@ -1,8 +1,8 @@
 #include "settings/SettingsFile.h"
 
 #include "base/AtomicFile.h"
-#include "core/Player.h"
 #include "base/TextFileReader.h"
+#include "core/Player.h"
 #include "settings/SettingMarks.h"
 #include "settings/SettingsLine.h"
 #include "settings/SettingsTable.h"

@@ -1,7 +1,7 @@
 #include "timer/TimerIndicator.h"
 
-#include "core/Player.h"
 #include "base/TextTable.h"
+#include "core/Player.h"
 
 QString TimerIndicator::ClockText(int minutes) {
     return QStringLiteral("%1:%2")

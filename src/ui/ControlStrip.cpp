@@ -1,7 +1,7 @@
 #include "ui/ControlStrip.h"
 
-#include "core/Player.h"
 #include "base/VirtualKeys.h"
+#include "core/Player.h"
 
 void ControlStrip::Click(int index) {
     PlayState& play = p_.play;

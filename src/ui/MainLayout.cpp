@@ -1,7 +1,7 @@
 #include "ui/MainLayout.h"
 
-#include "core/Player.h"
 #include "base/TextTable.h"
+#include "core/Player.h"
 
 #include <cmath>
 

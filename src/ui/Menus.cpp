@@ -1,7 +1,7 @@
 #include "ui/Menus.h"
 
-#include "core/Player.h"
 #include "base/TextTable.h"
+#include "core/Player.h"
 #include "settings/SettingMarks.h"
 #include "ui/MenuTable.h"
 

@@ -1,7 +1,7 @@
 #include "ui/frmPlayerInput.h"
 
-#include "core/Player.h"
 #include "base/VirtualKeys.h"
+#include "core/Player.h"
 #include "ui/frmInfo.h"
 #include "ui/frmPlayer.h"
 

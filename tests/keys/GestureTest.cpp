@@ -1,6 +1,6 @@
 // The gesture recogniser: trails drawn by pointer paths, and what a release does with them.
-#include "core/GestureRecognizer.h"
 #include "base/VirtualKeys.h"
+#include "core/GestureRecognizer.h"
 #include "support/PlayerFixture.h"
 
 #include <QPoint>

@@ -2,9 +2,9 @@
 // and the global keys' commands.
 #include "core/KeyMap.h"
 
-#include "core/HotKeys.h"
 #include "base/TextTable.h"
 #include "base/VirtualKeys.h"
+#include "core/HotKeys.h"
 #include "support/FakeServices.h"
 #include "support/PlayerFixture.h"
 

@@ -1,8 +1,8 @@
 #include "platform/linux/RemoteClient.h"
 
-#include "core/CommandTable.h"
 #include "base/TextTable.h"
 #include "base/WindowMessages.h"
+#include "core/CommandTable.h"
 #include "platform/linux/DBusNames.h"
 
 #include <QDBusConnectionInterface>
