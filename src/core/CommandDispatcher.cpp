@@ -106,7 +106,7 @@ void CommandDispatcher::Volume(int level) {
 // Selects (without playing) the next entry that is not a header, from the selected row, wrapping.
 void CommandDispatcher::SelectStep(int direction) {
     if (p_.playlist.EntryCount() == 0) return;
-    const int row = p_.songOrder.StepEntry(direction, true, false, true, false);
+    const int row = p_.songOrder.StepEntry(direction, {.noPlay = true, .fromSelection = true});
     p_.playlist.SelectEntry(row, false);
 }
 

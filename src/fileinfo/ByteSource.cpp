@@ -54,16 +54,16 @@ bool ByteStream::Fill() {
         }
         next_ += raw.size();
         if (unsynchronised_) {
-            qsizetype kept = 0;
+            qsizetype written = 0;
             for (const char c : raw) {
                 if (afterFF_ && c == 0) {
                     afterFF_ = false;
                     continue;
                 }
                 afterFF_ = static_cast<unsigned char>(c) == 0xFF;
-                raw[kept++] = c;
+                raw[written++] = c;
             }
-            raw.truncate(kept);
+            raw.truncate(written);
         }
         buffer_ = std::move(raw);
         used_ = 0;

@@ -60,9 +60,9 @@ bool PlaybackClock::DeferredSongChange() {
         g.SwitchState = 0;
         if (!p_.songControl.OpenSong()) {
             if (p_.songOrder.MovingBack)
-                p_.songOrder.PlayNext(true, -1, false, false);
+                p_.songOrder.PlayNext(-1, {.forced = true});
             else
-                p_.songOrder.PlayNext(false, +1, false, false);
+                p_.songOrder.PlayNext(+1);
         }
     }
     return true;

@@ -83,7 +83,7 @@ void SongControl::PlaySong() {
     const int volume = p_.settings.Volume;
     switch (s.SongKind) {
     case NoSong:
-        if (!OpenSong()) p_.songOrder.StepEntry(+1, false, false, false, false);
+        if (!OpenSong()) p_.songOrder.StepEntry(+1);
         break;
     case StreamKind:
         if (engine) {

@@ -155,12 +155,12 @@ void PlaylistRemoval::RemoveAndDelete() {
         play.Playing = false;
         p_.SetBusy(false);
         if (!list.NextPath.isEmpty()) {
-            p_.songOrder.PlayNext(true, +1, false, false);
+            p_.songOrder.PlayNext(+1, {.forced = true});
         } else if (p_.settings.RepeatMode == 2) {
             list.CurrentEntry = p_.songOrder.RandomEntry();
         } else {
             --list.CurrentEntry;
-            p_.songOrder.StepEntry(+1, false, false, false, false);
+            p_.songOrder.StepEntry(+1);
         }
         if (wasPlaying) p_.songControl.PlaySong();
     }

@@ -38,7 +38,8 @@ int SongOrder::RandomEntry() {
     return r;
 }
 
-int SongOrder::StepEntry(int direction, bool noPlay, bool fadeOut, bool fromSelection, bool crossfade) {
+int SongOrder::StepEntry(int direction, StepOptions options) {
+    const auto [noPlay, fadeOut, fromSelection, crossfade] = options;
     Playlist& list = p_.playlist;
     if (list.EntryCount() == 0) return 0;
     int f = 0;
@@ -65,7 +66,8 @@ int SongOrder::StepEntry(int direction, bool noPlay, bool fadeOut, bool fromSele
     return 0;
 }
 
-void SongOrder::PlayNext(bool forced, int direction, bool crossfade, bool fadeOut) {
+void SongOrder::PlayNext(int direction, PlayNextOptions options) {
+    auto [forced, crossfade, fadeOut] = options;
     Guards& g = p_.guards;
     PlayState& s = p_.play;
     Playlist& list = p_.playlist;
@@ -108,7 +110,7 @@ void SongOrder::PlayNext(bool forced, int direction, bool crossfade, bool fadeOu
                 s.SongPath = savedPath;
             }
         }
-        StepEntry(direction, false, forced || fadeOut, false, crossfade);
+        StepEntry(direction, {.fadeOut = forced || fadeOut, .crossfade = crossfade});
     }
     p_.SetBusy(false);
 }

@@ -12,6 +12,19 @@ enum class ChosenPlay : int {
     PlayNext = 2, // queue it
 };
 
+struct StepOptions {
+    bool noPlay = false;        // only find the entry, open nothing
+    bool fadeOut = false;       // fade the old song out
+    bool fromSelection = false; // step from the focus row instead of CurrentEntry
+    bool crossfade = false;     // blend the old song into the new one
+};
+
+struct PlayNextOptions {
+    bool forced = false; // overrides repeat-single
+    bool crossfade = false;
+    bool fadeOut = false;
+};
+
 class SongOrder {
 public:
     explicit SongOrder(Player& player) : p_(player) {}
@@ -22,10 +35,10 @@ public:
     // entry that is not a header, wrapping around, and opens it unless `noPlay`. Gives up after 3 s
     // of entries that fail to open and stops playback then (unless crossfading). Returns the row
     // found with `fromSelection`, else 0.
-    int StepEntry(int direction, bool noPlay, bool fadeOut, bool fromSelection, bool crossfade);
+    int StepEntry(int direction, StepOptions options = {});
     // Plays the next song by the repeat mode and the queue; `forced` overrides repeat-single,
     // `direction` -1 goes back (and drops the queue).
-    void PlayNext(bool forced, int direction, bool crossfade, bool fadeOut);
+    void PlayNext(int direction, PlayNextOptions options = {});
     // The current song has ended (`stillSounding` false), the clock ends it early to crossfade or
     // skip (`stillSounding` true), or the user ends it (`byUser`).
     void SongEnded(bool stillSounding, bool byUser);

@@ -37,7 +37,7 @@ void SongOrder::SongEnded(bool stillSounding, bool byUser) {
         if (mode == 1 && stillSounding) {
             // The old title stays while the crossfade runs.
             w.SetCaption(Control::eLabel, 9, QStringLiteral(" ") + s.SongName);
-            PlayNext(false, +1, true, false);
+            PlayNext(+1, {.crossfade = true});
         } else if (mode == 3 && p_.settings.RepeatMode != 0 && !byUser) {
             // Stop after each song: the next entry becomes current without starting.
             p_.SetBusy(true);
@@ -45,7 +45,7 @@ void SongOrder::SongEnded(bool stillSounding, bool byUser) {
             s.Playing = false;
             p_.UpdateDisplay(DisplayUpdate::State);
             p_.SetBusy(false);
-            PlayNext(false, +1, false, false);
+            PlayNext(+1);
         } else if (mode == 2) {
             // MiniDisk record mode: a pause between songs, with the stop control lit.
             p_.SetBusy(true);
@@ -54,11 +54,11 @@ void SongOrder::SongEnded(bool stillSounding, bool byUser) {
             p_.clock.Wait(MiniDiskPause);
             w.SetHighlighted(Control::eLabel, 3, false);
             p_.SetBusy(false);
-            PlayNext(false, +1, false, false);
+            PlayNext(+1);
         } else {
             s.Paused = false;
             p_.UpdateDisplay(DisplayUpdate::State);
-            PlayNext(false, +1, false, true);
+            PlayNext(+1, {.fadeOut = true});
         }
     }
     g.EndWatch = true;

@@ -12,7 +12,7 @@ void ControlStrip::Click(int index) {
 
     switch (index) {
     case 0:
-        p_.songOrder.PlayNext(true, -1, false, false);
+        p_.songOrder.PlayNext(-1, {.forced = true});
         break;
     case 1:
         p_.songControl.PlayControl(); // resumes a paused song, else plays
@@ -33,7 +33,7 @@ void ControlStrip::Click(int index) {
         }
         break;
     case 4:
-        p_.songOrder.PlayNext(true, +1, false, false);
+        p_.songOrder.PlayNext(+1, {.forced = true});
         break;
     case 5:
         if (!play.Playing) break;

@@ -73,7 +73,7 @@ TEST_F(PlainM3u, PlaybackStartsWithTheFirstSong) {
     // while stopped only moves on to the song that Play then plays.)
     const auto play = [](Player& p) { p.songControl.PlayControl(); };
     const auto nextThenPlay = [](Player& p) {
-        p.songOrder.PlayNext(true, +1, false, false);
+        p.songOrder.PlayNext(+1, {.forced = true});
         p.songControl.PlayControl();
     };
     struct Case {

@@ -34,10 +34,10 @@ protected:
 
 TEST_F(SongOrderTest, RepeatAllWrapsToTheFirstSongAndBackwardsSkipsTheHeader) {
     PlayEntry(3);
-    order().PlayNext(true, +1, false, false);
-    order().PlayNext(true, +1, false, false);
+    order().PlayNext(+1, {.forced = true});
+    order().PlayNext(+1, {.forced = true});
     EXPECT_EQ(p().playlist.CurrentEntry, 1) << "after the last entry comes the first song, not the header";
-    order().PlayNext(true, -1, false, false);
+    order().PlayNext(-1, {.forced = true});
     EXPECT_EQ(p().playlist.CurrentEntry, 4);
     EXPECT_TRUE(order().MovingBack);
     EXPECT_THAT(Opened(), ElementsAre("c.mp3", "d.mp3", "a.mp3", "d.mp3"));
@@ -50,10 +50,10 @@ TEST_F(SongOrderTest, RepeatSinglePlaysTheSameSongAgainUnlessForcedOrQueued) {
     PlayEntry(2);
     RunSeconds(103);
     EXPECT_EQ(p().playlist.EntryCount(), 5) << "repeat single removes nothing";
-    order().PlayNext(true, +1, false, false);
+    order().PlayNext(+1, {.forced = true});
     p().playlist.NextPath = MusicPath(QStringLiteral("a.mp3"));
     p().playlist.NextEntry = 1;
-    order().PlayNext(false, +1, false, false);
+    order().PlayNext(+1);
     EXPECT_THAT(Opened(), ElementsAre("b.mp3", "b.mp3", "c.mp3", "a.mp3"));
 }
 
@@ -77,7 +77,7 @@ TEST_F(SongOrderTest, RandomModeStartsFromARandomEntryAndNeverPlaysAHeader) {
     }
     PlayEntry(1);
     for (int i = 0; i < 20; ++i) {
-        order().PlayNext(true, +1, false, false);
+        order().PlayNext(+1, {.forced = true});
         ASSERT_NE(p().playlist.Kind(p().playlist.CurrentEntry), HeaderEntry);
     }
 }
@@ -86,12 +86,12 @@ TEST_F(SongOrderTest, TheQueueBeatsTheRepeatModeButNotAStepBack) {
     PlayEntry(1);
     order().QueueEntry(3);
     p().settings.RepeatMode = 0;
-    order().PlayNext(false, +1, false, false);
+    order().PlayNext(+1);
     EXPECT_EQ(p().playlist.CurrentEntry, 3);
     EXPECT_TRUE(p().playlist.NextPath.isEmpty());
     p().settings.RepeatMode = 1;
     order().QueueEntry(1);
-    order().PlayNext(true, -1, false, false);
+    order().PlayNext(-1, {.forced = true});
     EXPECT_EQ(p().playlist.CurrentEntry, 2) << "going back drops the queue";
     EXPECT_TRUE(p().playlist.NextPath.isEmpty());
     EXPECT_THAT(Opened(), ElementsAre("a.mp3", "c.mp3", "b.mp3"));
@@ -102,7 +102,7 @@ TEST_F(SongOrderTest, AQueuedEntryThatWasRemovedIsDroppedAndTheOrderGoesOn) {
     order().QueueEntry(3);
     p().playlist.RemoveEntry(3);
     EXPECT_TRUE(p().playlist.NextPath.isEmpty());
-    order().PlayNext(false, +1, false, false);
+    order().PlayNext(+1);
     EXPECT_EQ(p().playlist.Path(p().playlist.CurrentEntry), MusicPath(QStringLiteral("b.mp3")));
 }
 
@@ -110,7 +110,7 @@ TEST_F(SongOrderTest, AQueuedPathNoLongerInThePlaylistDoesNotReplayTheCurrentSon
     PlayEntry(1);
     p().playlist.NextPath = MusicPath(QStringLiteral("elsewhere.mp3"));
     p().playlist.NextEntry = 4;
-    order().PlayNext(false, +1, false, false);
+    order().PlayNext(+1);
     EXPECT_THAT(Opened(), ElementsAre("a.mp3", "b.mp3"));
 }
 
@@ -286,7 +286,7 @@ TEST_F(SongOrderTest, WhileBusyOrWorkingNextIsDropped) {
     PlayEntry(1);
     for (bool* flag : {&p().guards.Busy, &p().guards.Working}) {
         *flag = true;
-        order().PlayNext(true, +1, false, false);
+        order().PlayNext(+1, {.forced = true});
         *flag = false;
     }
     EXPECT_EQ(p().playlist.CurrentEntry, 1);

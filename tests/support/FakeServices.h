@@ -32,7 +32,7 @@ class FakeGlobalKeys : public GlobalKeyGrabber {
 public:
     explicit FakeGlobalKeys(ServiceLog& log) : log_(log) {}
     bool Available() const override { return true; }
-    void SetHandler(Handler handler) override { this->handler = std::move(handler); }
+    void SetHandler(Handler h) override { handler = std::move(h); }
     void Register(int id, int virtualKey) override;
     void Unregister(int id) override;
     std::vector<std::pair<int, int>> calls; // (id, virtual key), 0 for an unregistration
