@@ -137,7 +137,7 @@ TEST_P(ModuleTest, PauseAndVolume) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ModuleTest, ::testing::ValuesIn(moduleKinds),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& instance) { return std::string(instance.param.name); });
 
 TEST_F(EngineTest, MidiSongPlaysInSlicesAndEnds) {
     fixtures::Midi midi;

@@ -133,8 +133,8 @@ TEST_P(ServerOutputTest, PlaysAToneAtItsLevelAndLength) {
 
 INSTANTIATE_TEST_SUITE_P(Outputs, ServerOutputTest,
                          ::testing::Values(velloria::OutputPulseAudio, velloria::OutputAlsa),
-                         [](const auto& info) {
-                             return info.param == velloria::OutputAlsa ? "Alsa" : "PulseAudio";
+                         [](const auto& instance) {
+                             return instance.param == velloria::OutputAlsa ? "Alsa" : "PulseAudio";
                          });
 
 // Runs a program (no shell) and returns what it printed.

@@ -114,8 +114,8 @@ TEST_P(StreamFormatTest, PositionStopsAtTheEnd) {
     EXPECT_LT(soundcheck::rms(mix(), now - 0.9, now), 0.001);
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, StreamFormatTest, ::testing::ValuesIn(formats), [](const auto& info) {
-    std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Formats, StreamFormatTest, ::testing::ValuesIn(formats), [](const auto& instance) {
+    std::string name = instance.param.name;
     for (auto& c : name)
         if (c == '.') c = '_';
     return name;
