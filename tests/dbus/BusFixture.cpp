@@ -2,9 +2,7 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QCoreApplication& App() {
+QCoreApplication& BusTestApp() {
     static int argc = 1;
     static char name[] = "dbus_tests";
     static char* argv[] = {name, nullptr};
@@ -12,10 +10,8 @@ QCoreApplication& App() {
     return app ? *app : *QCoreApplication::instance();
 }
 
-} // namespace
-
 BusFixture::BusFixture() {
-    App();
+    BusTestApp();
     messages = std::make_unique<DBusMessageService>();
     media = std::make_unique<MprisService>();
     p().system.messages = messages.get();

@@ -11,6 +11,11 @@
 
 #include <memory>
 
+class QCoreApplication;
+
+// The tests' one application object (the bus connection needs one), made on first use.
+QCoreApplication& BusTestApp();
+
 class BusFixture : public PlayerFixture {
 protected:
     BusFixture();

@@ -3,6 +3,7 @@
 // exit holds the application's quit.
 #include "platform/linux/SessionEvents.h"
 
+#include "BusFixture.h"
 #include "support/ToolRun.h"
 
 #include <QCoreApplication>
@@ -12,14 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "dbus_tests";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication* app = QCoreApplication::instance() ? nullptr : new QCoreApplication(argc, argv);
-    return app ? *app : *QCoreApplication::instance();
-}
 
 // Counts the Quit events that get past the filters installed after it, and keeps them from the
 // application (a Quit would end every event loop of this test program).
@@ -36,7 +29,7 @@ protected:
 };
 
 TEST(SessionEvents, OnlyTheSessionsRealEndRunsTheExit) {
-    QCoreApplication& app = App();
+    QCoreApplication& app = BusTestApp();
     QuitCounter quits;
     app.installEventFilter(&quits); // before the watch: it sees what the watch lets through
     int ends = 0;
