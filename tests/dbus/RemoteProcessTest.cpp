@@ -3,6 +3,7 @@
 #include "Fixtures.h"
 #include "support/QtPrinters.h"
 #include "support/RunningPlayer.h"
+#include "support/TestApplication.h"
 #include "support/ToolRun.h"
 
 #include <QCoreApplication>
@@ -15,11 +16,7 @@
 namespace {
 
 QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "remote_process_tests";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QCoreApplication(argc, argv);
-    return *app;
+    return TestApplication<QCoreApplication>("remote_process_tests");
 }
 
 class RemoteProcess : public ::testing::Test, protected PlayerFolder {

@@ -3,6 +3,7 @@
 #include "Fixtures.h"
 #include "support/QtPrinters.h"
 #include "support/RunningPlayer.h"
+#include "support/TestApplication.h"
 #include "support/ToolRun.h"
 
 #include <QCoreApplication>
@@ -15,11 +16,7 @@
 namespace {
 
 QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "exit_process_tests";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QCoreApplication(argc, argv);
-    return *app;
+    return TestApplication<QCoreApplication>("exit_process_tests");
 }
 
 class PlayerProcess : public ::testing::TestWithParam<int>, protected PlayerFolder {

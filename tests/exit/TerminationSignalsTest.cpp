@@ -1,6 +1,7 @@
 // SIGTERM, SIGINT and SIGHUP become events on the event loop; nothing runs inside the handler.
 #include "platform/linux/TerminationSignals.h"
 
+#include "support/TestApplication.h"
 #include "support/ToolRun.h"
 
 #include <QCoreApplication>
@@ -11,11 +12,7 @@
 namespace {
 
 QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "exit_tests";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QCoreApplication(argc, argv);
-    return *app;
+    return TestApplication<QCoreApplication>("exit_tests");
 }
 
 TEST(TerminationSignals, ArriveOnTheEventLoop) {

@@ -3,6 +3,7 @@
 #include "base/VirtualKeys.h"
 #include "platform/linux/X11GlobalKeys.h"
 #include "support/PlaybackFixture.h"
+#include "support/TestApplication.h"
 #include "support/ToolRun.h"
 
 #include <QGuiApplication>
@@ -16,11 +17,7 @@
 namespace {
 
 QGuiApplication& App() {
-    static int argc = 1;
-    static char name[] = "keys_x11_tests";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QGuiApplication(argc, argv);
-    return *app;
+    return TestApplication<QGuiApplication>("keys_x11_tests");
 }
 
 // Another X client: tries to grab Ctrl+Alt+key (with extra modifiers) and says whether it could.

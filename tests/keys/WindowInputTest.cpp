@@ -2,6 +2,7 @@
 // player (offscreen platform, the real window and the real sound engine on its null output).
 #include "base/EventClock.h"
 #include "support/QtPrinters.h"
+#include "support/TestApplication.h"
 #include "ui/frmInfo.h"
 #include "ui/frmPlayer.h"
 
@@ -19,11 +20,7 @@
 namespace {
 
 QApplication& App() {
-    static int argc = 1;
-    static char name[] = "keys_window_tests";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QApplication(argc, argv);
-    return *app;
+    return TestApplication<QApplication>("keys_window_tests");
 }
 
 // Records which key presses reach the playlist itself.

@@ -4,6 +4,7 @@
 // output.
 #include "base/EventClock.h"
 #include "support/QtPrinters.h"
+#include "support/TestApplication.h"
 #include "support/ToolRun.h"
 #include "ui/frmInfo.h"
 #include "ui/frmPlayer.h"
@@ -21,11 +22,7 @@
 namespace {
 
 QApplication& App() {
-    static int argc = 1;
-    static char name[] = "ui_wm_tests";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QApplication(argc, argv);
-    return *app;
+    return TestApplication<QApplication>("ui_wm_tests");
 }
 
 // xdotool against the X server; true when it ran.

@@ -3,6 +3,7 @@
 // after start.
 #include "support/QtPrinters.h"
 #include "support/RunningPlayer.h"
+#include "support/TestApplication.h"
 #include "support/ToolRun.h"
 
 #include <QCoreApplication>
@@ -14,11 +15,7 @@
 namespace {
 
 QCoreApplication& App() {
-    static int argc = 1;
-    static char name[] = "ui_process_tests";
-    static char* argv[] = {name, nullptr};
-    static auto* app = new QCoreApplication(argc, argv);
-    return *app;
+    return TestApplication<QCoreApplication>("ui_process_tests");
 }
 
 // The numbers in `text` after `label`, in order.

@@ -1,0 +1,13 @@
+// The test program's one application object, made on first use: windows, bus connections and event
+// loops need one, and it must outlive every test. `name` becomes the program's name.
+#pragma once
+
+#include <string>
+
+template <class Application> Application& TestApplication(const char* name) {
+    static std::string stored = name;
+    static int argc = 1;
+    static char* argv[] = {stored.data(), nullptr};
+    static auto* app = new Application(argc, argv);
+    return *app;
+}
