@@ -1,6 +1,7 @@
 // The main window hands its keys, the playlist's mouse, the "..." buttons and its close box to the
 // player (offscreen platform, the real window and the real sound engine on its null output).
 #include "base/EventClock.h"
+#include "support/MainWindowFixture.h"
 #include "support/QtPrinters.h"
 #include "support/TestApplication.h"
 #include "ui/frmInfo.h"
@@ -19,10 +20,6 @@
 
 namespace {
 
-QApplication& App() {
-    return TestApplication<QApplication>("keys_window_tests");
-}
-
 // Records which key presses reach the playlist itself.
 class KeySpy : public QObject {
 public:
@@ -36,35 +33,18 @@ protected:
     }
 };
 
-class WindowInput : public ::testing::Test {
+class WindowInput : public MainWindowFixture {
 protected:
-    WindowInput() {
-        QFile ini(QDir(dir.path()).filePath(QStringLiteral("velloria.ini")));
-        if (ini.open(QIODevice::WriteOnly)) ini.write("OutputMode=1\r\nAutoPlay=0\r\n");
-    }
-    ~WindowInput() override { delete window; }
     void Open(const QStringList& switches = {}) {
-        window = new frmPlayer(clock, splash);
-        const QString base = QDir(dir.path()).filePath(QStringLiteral("velloria"));
-        ASSERT_TRUE(window->Load({base, QStringList{QStringLiteral("/BASE=") + base} + switches, 1}));
+        MainWindowFixture::Open(switches);
+        if (HasFatalFailure()) return;
         window->show();
-        list = window->findChild<QListView*>(QStringLiteral("lPlayList(0)"));
         list->setFocus();
     }
-    Player& p() { return window->player(); }
     void Mouse(QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
         QMouseEvent event(type, at, list->viewport()->mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(list->viewport(), &event);
     }
-
-    struct ApplicationFirst {
-        ApplicationFirst() { App(); }
-    } applicationFirst; // before any window
-    QTemporaryDir dir;
-    EventClock clock;
-    frmInfo splash;
-    frmPlayer* window = nullptr;
-    QListView* list = nullptr;
 };
 
 TEST_F(WindowInput, KeysReachTheMainWindowFirstAndThenThePlaylist) {

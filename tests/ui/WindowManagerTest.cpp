@@ -3,6 +3,7 @@
 // server (xdotool), as a user's reach the player. The sound engine is the real one on its null
 // output.
 #include "base/EventClock.h"
+#include "support/MainWindowFixture.h"
 #include "support/QtPrinters.h"
 #include "support/TestApplication.h"
 #include "support/ToolRun.h"
@@ -21,10 +22,6 @@
 
 namespace {
 
-QApplication& App() {
-    return TestApplication<QApplication>("ui_wm_tests");
-}
-
 // xdotool against the X server; true when it ran.
 bool XDo(const QStringList& arguments) {
     return RunTool(QStringLiteral("xdotool"), arguments).exitCode == 0;
@@ -41,32 +38,7 @@ bool Activate(const QWidget& window) {
            SpinUntil([&] { return window.isActiveWindow(); });
 }
 
-class WindowManager : public ::testing::Test {
-protected:
-    WindowManager() { Settings("OutputMode=1\r\nAutoPlay=0\r\n"); }
-    ~WindowManager() override { delete window; }
-    void Settings(const QByteArray& text) {
-        QFile ini(Path(QStringLiteral("velloria.ini")));
-        if (ini.open(QIODevice::WriteOnly)) ini.write(text);
-    }
-    QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
-    void Open(const QStringList& switches = {}) {
-        window = new frmPlayer(clock, splash);
-        const QString base = Path(QStringLiteral("velloria"));
-        ASSERT_TRUE(window->Load({base, QStringList{QStringLiteral("/BASE=") + base} + switches, 1}));
-        list = window->findChild<QListView*>(QStringLiteral("lPlayList(0)"));
-    }
-    Player& p() { return window->player(); }
-
-    struct ApplicationFirst {
-        ApplicationFirst() { App(); }
-    } applicationFirst; // before any window
-    QTemporaryDir dir;
-    EventClock clock;
-    frmInfo splash;
-    frmPlayer* window = nullptr;
-    QListView* list = nullptr;
-};
+using WindowManager = MainWindowFixture;
 
 // "&Close", Esc and the close box (Alt+F4 through the window manager) end the player in the failure
 // state only; in the about state they close the info window and the player goes on.
