@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstdio>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,14 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
         QThread::msleep(100);
     }
     return true;
+}
+
+// The X server accepts clients. A busy machine may start the player before the virtual server
+// takes connections; the player would then end at once for want of a display.
+bool DisplayAnswers() {
+    QProcess probe;
+    probe.start(QStringLiteral("xdpyinfo"), {});
+    return probe.waitForFinished(5000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
 }
 
 // Windows whose name matches `name`: the visible ones, or with `visibleOnly` false also the
@@ -102,15 +111,28 @@ protected:
                                environment.value(QStringLiteral("ASAN_OPTIONS")) +
                                    QStringLiteral(":strict_string_checks=0"));
         player.setProcessEnvironment(environment);
-        player.start();
-        EXPECT_TRUE(player.waitForStarted());
         QString main;
-        EXPECT_TRUE(WaitFor(
-            [&] {
-                return !(main = MainWindow(false)).isEmpty() || !VisibleWindows("^Info\\.\\.\\.$").isEmpty();
-            },
-            60000))
-            << "neither the main window nor the failure window appeared";
+        // A player that ends before any window showed found no display to open (a virtual server
+        // that has just come up on a busy machine can refuse its first clients): once more, then
+        // it counts.
+        for (int attempt = 0; attempt < 2 && main.isEmpty(); ++attempt) {
+            EXPECT_TRUE(WaitFor(DisplayAnswers, 30000)) << "the X server takes no clients";
+            player.start();
+            EXPECT_TRUE(player.waitForStarted());
+            bool ended = false;
+            const bool shown = WaitFor(
+                [&] {
+                    if (!(main = MainWindow(false)).isEmpty() || !VisibleWindows("^Info\\.\\.\\.$").isEmpty())
+                        return true;
+                    ended = player.waitForFinished(0);
+                    return ended;
+                },
+                60000);
+            if (shown && !ended) return main;
+            if (!ended) break;
+            std::fprintf(stderr, "the player ended before any window showed (exit %d)\n", player.exitCode());
+        }
+        ADD_FAILURE() << "neither the main window nor the failure window appeared";
         return main;
     }
     ~PlayerE2ETest() override {
