@@ -1,0 +1,80 @@
+// The settings dialog's behaviour (frmSetup only shows it): what each control shows, filled from
+// the settings table when the dialog opens, and what a change of each control does to its setting
+// and beyond. Every change takes effect at once. The controls keep their window names and indices:
+// eOptions(i) check boxes, eSndMode(i) drop-down lists, eText(i) skip text boxes.
+#pragma once
+
+#include "settings/ShellIntegration.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class Player;
+
+struct SetupControls {
+    static constexpr int Options = 28;
+    static constexpr int Lists = 5;
+    static constexpr int Texts = 3;
+
+    std::array<bool, Options> ticked{};
+    std::array<bool, Options> optionEnabled{};
+    std::array<QStringList, Lists> listItems;
+    std::array<int, Lists> listIndex{};
+    std::array<bool, Lists> listEnabled{};
+    std::array<QString, Texts> text;
+    std::array<bool, Texts> textEnabled{};
+    bool closeEnabled = true;
+    bool closeIsDefault = false;
+    bool soundChoicesMarked = false; // cPic: the coloured mark behind the two sound lists
+    bool enabled = true;             // the main window disables the dialog (crossfade, sound reset)
+    int page = 0;
+};
+
+class SetupDialog : public QObject {
+    Q_OBJECT
+public:
+    SetupDialog(Player& player, ShellIntegration shell);
+
+    // Fills every control from the settings and the desktop's files (under Loading).
+    void Load();
+    const SetupControls& Controls() const { return c_; }
+    bool Loading() const { return loading_; }
+
+    // The user's changes; ignored while Loading.
+    void OptionClick(int index, bool ticked);
+    void ListClick(int index, int choice);
+    void TextChange(int index, const QString& text);
+    // The page selector chose `page`.
+    void ItemClick(int page);
+    // Opened after a start that did not finish: the "Advanced" page with the sound lists marked.
+    void MarkSoundChoices();
+    // The main window enables or disables the dialog.
+    void SetEnabled(bool enabled);
+    // "&Close" and the close box end the dialog only while it is enabled.
+    bool CanClose() const { return c_.enabled && c_.closeEnabled; }
+
+    // The skip limit `value` (tenths of a minute) as its text box shows it, and a text box's text
+    // as a limit (0..999).
+    static QString SkipText(int value);
+    static int SkipLimit(const QString& text);
+
+signals:
+    // Some control changed; the window shows Controls() again.
+    void controlsChanged();
+
+private:
+    void FillDriverList();
+    void SoundChoice(int index, int choice);
+    void ShellOption(int index, bool ticked);
+    void FileTypeOption(int type, bool ticked);
+    void SkipOption(int kind, bool ticked);
+    void TrayListsEnabled();
+
+    Player& p_;
+    ShellIntegration shell_;
+    SetupControls c_;
+    bool loading_ = false;
+    bool driversUsable_ = false; // the driver list holds drivers, not "<None>"
+};
