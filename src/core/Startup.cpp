@@ -33,6 +33,7 @@ void Startup::WorkOutCommandLine(const Process& process) {
     Switches& s = p_.switches;
     const QFileInfo exe(process.executablePath);
     s.AppFolder = FolderWithSlash(exe.absolutePath());
+    s.ExecutablePath = exe.absoluteFilePath();
     s.ProcessCommandLine = JoinArguments(process.arguments);
     s.CommandLine = s.ProcessCommandLine;
     const QString base = BasePathFor(FilesFolder(exe.absolutePath()), exe.fileName());

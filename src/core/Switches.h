@@ -13,6 +13,7 @@ struct Switches {
     QString CommandLine; // the process command line, upper-cased, extended or replaced by the command file
     QString ProcessCommandLine; // the process command line exactly as the system passed it
     QString AppFolder;          // the application folder with a trailing "/"
+    QString ExecutablePath;     // the executable as the system started it (absolute)
     bool Locked = false;        // kiosk mode: "/LOCKED" or "/KIOSK"
     bool AllowVolume = false;   // "/VOLUME": the volume stays controllable in kiosk mode
     int FlatStyle = 0;          // 0 normal, 1 flat dialog buttons, 2 also the main window's "..." buttons

@@ -101,7 +101,10 @@ void MenuCommands::mOMenu_Click(int index) {
         p_.settingsFile.SaveSettings(true, QStringLiteral("ini"), QString(), QString(), false);
         break;
     case 14:
+        // The settings dialog's sound lists and close button wait for the restart.
+        p_.view.EnableSetupWindows(false);
         p_.sound.OutputChange();
+        p_.view.EnableSetupWindows(true);
         break;
     case 15:
         p_.view.OpenSetup(0, false);

@@ -3,8 +3,10 @@
 #include "base/TextTable.h"
 #include "base/WindowMessages.h"
 #include "platform/FileManager.h"
+#include "settings/frmSetup.h"
 #include "ui/frmInfo.h"
 #include "ui/frmPlayerInput.h"
+#include "ui/kwMenuA.h"
 #include "ui/widgets/Bars.h"
 #include "ui/widgets/MenuMirror.h"
 #include "ui/widgets/Pictures.h"
@@ -463,7 +465,32 @@ void frmPlayer::OpenInfoWindow(bool promo, QChar place) {
     splash_.ShowAbout(promo, place);
 }
 
-void frmPlayer::OpenSetup(int, bool) {}
+void frmPlayer::OpenSetup(int page, bool markSoundChoices) {
+    if (!setup_) {
+        setup_ = new frmSetup(
+            *player_, ShellIntegration(ShellIntegration::FromEnvironment(), player_->switches.ExecutablePath),
+            this);
+        // Opened while a crossfade runs, it starts disabled as an open one would be.
+        setup_->SetDialogEnabled(!player_->guards.Crossfading);
+    }
+    if (page > 0) setup_->kwMenuA1->SetCurrentItem(page);
+    if (markSoundChoices) setup_->MarkSoundChoices();
+    setup_->show();
+    setup_->raise();
+    setup_->activateWindow();
+}
+
+frmSetup* frmPlayer::SetupWindow() const {
+    return setup_;
+}
+
+bool frmPlayer::SetupOpen() const {
+    return setup_ != nullptr;
+}
+
+void frmPlayer::EnableSetupWindows(bool enabled) {
+    if (setup_) setup_->SetDialogEnabled(enabled);
+}
 
 // --- PlayerView: dialogs
 // ------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 #include <map>
 #include <memory>
 
@@ -17,6 +18,7 @@ class QPlainTextEdit;
 class QToolButton;
 class MenuMirror;
 class frmInfo;
+class frmSetup;
 
 class frmPlayer : public QMainWindow, public PlayerView {
     Q_OBJECT
@@ -51,6 +53,9 @@ public:
     void CloseSplash() override;
     void OpenInfoWindow(bool promo, QChar place) override;
     void OpenSetup(int page, bool markSoundChoices) override;
+    bool SetupOpen() const override;
+    void EnableSetupWindows(bool enabled) override;
+    frmSetup* SetupWindow() const;
     QStringList OpenFilesDialog(const QString& title, const std::vector<FileFilter>& filters,
                                 const QString& initialDir, bool multiple) override;
     QString SaveFileDialog(const QString& title, const std::vector<FileFilter>& filters,
@@ -87,6 +92,7 @@ private:
     void ApplyPendingOuterSize();
 
     frmInfo& splash_;
+    QPointer<frmSetup> setup_; // the settings dialog while it is open
     std::unique_ptr<Player> player_;
     QWidget* client_ = nullptr;
     QWidget* panel_ = nullptr; // ePic(0)

@@ -1,0 +1,52 @@
+// The settings dialog: three pages chosen by the page selector kwMenuA1, every control shown from
+// SetupDialog and every change handed to it. Closing works only while the dialog is enabled.
+#pragma once
+
+#include "settings/SetupDialog.h"
+
+#include <QDialog>
+#include <array>
+
+class Player;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class kwMenuA;
+
+class frmSetup : public QDialog {
+    Q_OBJECT
+public:
+    frmSetup(Player& player, ShellIntegration shell, QWidget* parent = nullptr);
+
+    SetupDialog& dialog() { return dialog_; }
+    // Opened after a start that did not finish: page 2 with the sound lists marked.
+    void MarkSoundChoices();
+    // The main window enables or disables the dialog (crossfade, sound reset).
+    void SetDialogEnabled(bool enabled);
+
+    // The controls by their window names, for the window tests.
+    kwMenuA* kwMenuA1 = nullptr;
+    QPushButton* eButton = nullptr;
+    std::array<QFrame*, 3> eFrame{};
+    std::array<QCheckBox*, SetupControls::Options> eOptions{};
+    std::array<QComboBox*, SetupControls::Lists> eSndMode{};
+    std::array<QLineEdit*, SetupControls::Texts> eText{};
+    QWidget* cPic = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QLabel* AddLabel(int page, int left, int top, int caption);
+    void AddOption(int page, int index, int left, int top, int caption, int height = 17);
+    void AddList(int page, int index, int left, int top, int width);
+    // Shows SetupDialog's controls (their own change signals held back meanwhile).
+    void ShowControls();
+
+    SetupDialog dialog_;
+};

@@ -1,0 +1,170 @@
+// The real settings dialog and its page selector on Qt's offscreen platform: clicks on the
+// widgets reach their settings, the page selector shows its page, the sound lists restart the
+// engine, a disabled dialog does not close, and the start-up after a failed start opens it on
+// the "Advanced" page with the sound lists marked.
+#include "base/TextTable.h"
+#include "settings/frmSetup.h"
+#include "support/MainWindowFixture.h"
+#include "support/PlayerFixture.h"
+#include "support/ToolRun.h"
+#include "ui/kwMenuA.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// Clicks a check box on its box, as a user does (a wide check box takes clicks only on its box and
+// caption).
+void Tick(QCheckBox* box) {
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
+}
+
+// A player on fakes with the dialog open on it.
+class SetupWindowTest : public PlayerFixture {
+protected:
+    SetupWindowTest() {
+        TestApplication<QApplication>("setup_window_tests");
+        window =
+            std::make_unique<frmSetup>(p(), ShellIntegration({xdg.filePath("data"), xdg.filePath("config")},
+                                                             QStringLiteral("/opt/velloria/velloria")));
+        window->show();
+    }
+
+    QTemporaryDir xdg;
+    std::unique_ptr<frmSetup> window;
+};
+
+TEST_F(SetupWindowTest, ControlsSitOnTheirPagesAndShowTheSettings) {
+    EXPECT_EQ(window->windowTitle(), Text(500));
+    EXPECT_EQ(window->size(), QSize(359, 286));
+    EXPECT_EQ(window->kwMenuA1->geometry(), QRect(8, 8, 81, 241));
+    EXPECT_EQ(window->eButton->text(), Text(509));
+    EXPECT_EQ(window->eOptions[23]->parentWidget(), window->eFrame[1]);
+    EXPECT_EQ(window->eOptions[23]->pos(), QPoint(8, 256));
+    EXPECT_EQ(window->eText[1]->geometry(), QRect(216, 160, 33, 19));
+    EXPECT_EQ(window->eSndMode[0]->parentWidget(), window->eFrame[2]);
+    EXPECT_EQ(window->eSndMode[3]->count(), 7);
+    EXPECT_TRUE(window->eOptions[8]->isChecked());
+    EXPECT_EQ(window->eText[0]->text(), "7");
+    EXPECT_FALSE(window->eText[0]->isEnabled());
+    EXPECT_TRUE(window->eFrame[0]->isVisible());
+    EXPECT_FALSE(window->eFrame[1]->isVisible() || window->eFrame[2]->isVisible());
+}
+
+TEST_F(SetupWindowTest, ClicksAndTypingReachTheSettings) {
+    window->kwMenuA1->SetCurrentItem(1);
+    Tick(window->eOptions[11]);
+    EXPECT_EQ(p().settings.DisabledFiles, "1000011");
+    Tick(window->eOptions[19]);
+    EXPECT_EQ(p().settings.SkipStreams(), 70);
+    ASSERT_TRUE(window->eText[0]->isEnabled());
+    window->eText[0]->selectAll();
+    QTest::keyClicks(window->eText[0], "2.5");
+    EXPECT_EQ(p().settings.SkipStreams(), 25);
+    window->kwMenuA1->SetCurrentItem(0);
+    Tick(window->eOptions[26]);
+    EXPECT_TRUE(p().settings.ShowElapsedTime);
+    window->eSndMode[2]->activated(2); // the user picks "Play next"
+    EXPECT_EQ(p().settings.PlaylistDoubleClick, 2);
+}
+
+TEST_F(SetupWindowTest, ChoosingAnotherOutputRestartsTheEngine) {
+    window->kwMenuA1->SetCurrentItem(2);
+    sound.Clear();
+    window->eSndMode[0]->activated(1);
+    EXPECT_EQ(p().settings.OutputMode, 1);
+    EXPECT_FALSE(sound.CallsStartingWith("FSOUND_Init").empty());
+    EXPECT_EQ(window->eSndMode[0]->currentIndex(), 1);
+    EXPECT_TRUE(window->eSndMode[0]->isEnabled() && window->eButton->isEnabled());
+    EXPECT_TRUE(window->eButton->isDefault());
+}
+
+TEST_F(SetupWindowTest, ADisabledDialogStaysOpenUntilEnabledAgain) {
+    window->SetDialogEnabled(false);
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    window->SetDialogEnabled(true);
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(SetupWindowTest, ThePageSelectorShowsItsPageAndMarksTheCurrentItemByFocus) {
+    kwMenuA* selector = window->kwMenuA1;
+    QSignalSpy clicks(selector, &kwMenuA::ItemClick);
+    QTest::mouseClick(selector->Caption(2), Qt::LeftButton);
+    EXPECT_TRUE(window->eFrame[2]->isVisible());
+    EXPECT_FALSE(window->eFrame[0]->isVisible());
+    // A click on the current item raises the event again; the property set to its value does not.
+    QTest::mouseClick(selector->Picture(2), Qt::LeftButton);
+    selector->SetCurrentItem(2);
+    EXPECT_EQ(clicks.count(), 2);
+    QTest::keyClick(selector, Qt::Key_Up);
+    EXPECT_TRUE(window->eFrame[1]->isVisible());
+    QTest::keyClick(selector, Qt::Key_Up);
+    QTest::keyClick(selector, Qt::Key_Up); // nothing above item 0
+    EXPECT_EQ(clicks.count(), 4);
+    EXPECT_EQ(selector->Items().CurrentItem(), 0);
+
+    const QPalette& focused = selector->palette();
+    selector->setFocus();
+    QApplication::processEvents();
+    if (selector->hasFocus()) {
+        EXPECT_EQ(selector->Caption(0)->palette().color(QPalette::Window),
+                  focused.color(QPalette::Highlight));
+        window->eButton->setFocus();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(selector->Caption(0)->palette().color(QPalette::Window), focused.color(QPalette::Button));
+    EXPECT_EQ(selector->Caption(1)->palette().color(QPalette::Window), focused.color(QPalette::Base));
+}
+
+TEST_F(SetupWindowTest, AShortSelectorScrollsWithItsButtons) {
+    kwMenuA selector;
+    selector.resize(81, 80);
+    selector.SetItemCount(3);
+    selector.SetItem(3, "past the end", 250); // ignored
+    selector.SetItem(0, "first", 250, "tip");
+    selector.show();
+    EXPECT_FALSE(selector.ScrollButton(0)->isVisible());
+    EXPECT_TRUE(selector.ScrollButton(1)->isVisible());
+    EXPECT_EQ(selector.Caption(0)->toolTip(), "tip");
+    QTest::mouseClick(selector.ScrollButton(1), Qt::LeftButton);
+    EXPECT_EQ(selector.Items().TopItem(), 1);
+    EXPECT_EQ(selector.Picture(1)->geometry(), QRect(24, 16, 32, 32));
+    EXPECT_TRUE(selector.ScrollButton(0)->isVisible());
+    EXPECT_EQ(selector.ScrollButton(1)->geometry(), QRect(81 - 17 - 3, 80 - 17 - 3, 17, 17));
+}
+
+class SetupFromMainWindowTest : public MainWindowFixture {
+protected:
+    SetupFromMainWindowTest() {
+        qputenv("XDG_DATA_HOME", xdg.filePath("data").toUtf8());
+        qputenv("XDG_CONFIG_HOME", xdg.filePath("config").toUtf8());
+    }
+    QTemporaryDir xdg;
+};
+
+TEST_F(SetupFromMainWindowTest, AFailedStartOpensTheAdvancedPageWithTheSoundListsMarked) {
+    Settings("OutputMode=0\r\nAutoPlay=0\r\nFailSave\r\n");
+    Open();
+    frmSetup* setup = window->SetupWindow();
+    ASSERT_NE(setup, nullptr);
+    EXPECT_TRUE(p().view.SetupOpen());
+    EXPECT_TRUE(setup->eFrame[2]->isVisible());
+    EXPECT_TRUE(setup->cPic->isVisible());
+    EXPECT_EQ(setup->kwMenuA1->Items().CurrentItem(), 2);
+    // A crossfade greys the dialog; closing it then does nothing.
+    p().view.EnableSetupWindows(false);
+    EXPECT_FALSE(setup->close());
+    p().view.EnableSetupWindows(true);
+    EXPECT_TRUE(setup->close());
+    EXPECT_TRUE(SpinUntil([&] { return !p().view.SetupOpen(); }));
+}
+
+} // namespace
