@@ -85,17 +85,22 @@ int Engine::autodetectedOutput() {
     return OutputNull;
 }
 
-int Engine::FSOUND_GetNumDrivers() {
+void Engine::listDevices() {
     const int type = ready() ? outputInUse_ : outputType_;
-    if (listedOutput_ != type) {
-        devices_ = devicesOf(type == OutputAutodetect ? autodetectedOutput() : type);
-        listedOutput_ = type;
-    }
+    devices_ = devicesOf(type == OutputAutodetect ? autodetectedOutput() : type);
+    listedOutput_ = type;
+}
+
+int Engine::FSOUND_GetNumDrivers() {
+    // Asked afresh each time: a device plugged in or a sink added since the last count shows up.
+    listDevices();
     return static_cast<int>(devices_.size());
 }
 
 const char* Engine::FSOUND_GetDriverName(int driver) {
-    if (driver < 0 || driver >= FSOUND_GetNumDrivers()) return nullptr;
+    // The names of the last count (the output's list when none was taken for it).
+    if (listedOutput_ != (ready() ? outputInUse_ : outputType_)) listDevices();
+    if (driver < 0 || driver >= static_cast<int>(devices_.size())) return nullptr;
     return devices_[static_cast<std::size_t>(driver)].name.c_str();
 }
 

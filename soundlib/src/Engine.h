@@ -118,6 +118,8 @@ private:
     const DecoderTable* decoders(DecoderFamily family);
     std::unique_ptr<AudioOutput> makeOutput(int type, const std::string& device);
     std::vector<OutputDevice> devicesOf(int type);
+    // Lists the devices of the output in use (or chosen, before FSOUND_Init) into devices_.
+    void listDevices();
     std::string chosenDevice(int type); // the device SetDriver picked for this output ("": its default)
     int autodetectedOutput();
     void play(Voice& voice);
@@ -151,7 +153,7 @@ private:
     std::int64_t manualFrames_ = 0;
 
     // Driver list of the output asked for, read when first wanted.
-    int listedOutput_ = -2;
+    int listedOutput_ = -2; // the output whose devices devices_ holds
     std::vector<OutputDevice> devices_;
 
     DecoderLibraries decoderLibraries_;

@@ -40,18 +40,14 @@ bool serverLists(const char* what, const std::string& text) {
     return output({"pactl", "list", "short", what}).find(text) != std::string::npos;
 }
 
-// parec recording the null sink's monitor into a raw file while it lives.
+// parec recording a sink's monitor into a raw file while it lives.
 class Recorder {
 public:
-    explicit Recorder(const std::string& path) {
-        std::vector<std::string> argv{"parec",
-                                      "-d",
-                                      "nullsink.monitor",
-                                      "--latency-msec=20",
-                                      "--format=s16le",
-                                      "--rate=" + std::to_string(CaptureRate),
-                                      "--channels=2",
-                                      "--raw"};
+    Recorder(const std::string& path, const std::string& monitor) {
+        std::vector<std::string> argv{"parec",          "-d",
+                                      monitor,          "--latency-msec=20",
+                                      "--format=s16le", "--rate=" + std::to_string(CaptureRate),
+                                      "--channels=2",   "--raw"};
         std::vector<char*> args;
         for (auto& arg : argv)
             args.push_back(arg.data());
@@ -88,7 +84,7 @@ protected:
         fixtures::Tone tone;
         tone.seconds = 1.5;
         fixtures::writeWav(dir.path("tone.wav"), tone);
-        Recorder recorder(dir.path("heard.raw"));
+        Recorder recorder(dir.path("heard.raw"), monitor);
         EXPECT_TRUE(recorder.running());
         const int stream = sound.FSOUND_Stream_OpenFile(dir.path("tone.wav").c_str(), velloria::FSOUND_2D, 0);
         EXPECT_NE(stream, 0);
@@ -113,6 +109,7 @@ protected:
 
     soundcheck::TempDir dir;
     velloria::SoundLibrary& sound = soundcheck::engine();
+    std::string monitor = "nullsink.monitor"; // where playAndRecord listens
 };
 
 TEST_P(ServerOutputTest, PlaysAToneAtItsLevelAndLength) {
@@ -161,6 +158,48 @@ std::string output(std::vector<std::string> argv) {
     int status = 0;
     if (started) waitpid(pid, &status, 0);
     return text;
+}
+
+// A second sink, added while the engine runs, as a desktop gains headphones or a USB device.
+class ChosenSinkTest : public ServerOutputTest {
+protected:
+    void TearDown() override {
+        ServerOutputTest::TearDown();
+        sound.FSOUND_SetDriver(0);
+        if (!module.empty()) output({"pactl", "unload-module", module});
+    }
+    std::string module;
+};
+
+TEST_F(ChosenSinkTest, TheSinksAreListedByDescriptionAndTheChosenOnePlaysAfterARestart) {
+    sound.FSOUND_SetOutput(velloria::OutputPulseAudio);
+    sound.FSOUND_SetDriver(0);
+    ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
+    const int before = sound.FSOUND_GetNumDrivers();
+    module = output({"pactl", "load-module", "module-null-sink", "sink_name=othersink",
+                     "sink_properties=device.description=Other_Speakers"});
+    module = module.substr(0, module.find('\n'));
+    ASSERT_TRUE(waitFor([] { return serverLists("sinks", "othersink"); }));
+
+    const int count = sound.FSOUND_GetNumDrivers();
+    EXPECT_EQ(count, before + 1) << "the new sink is not listed";
+    int chosen = -1;
+    std::string names;
+    for (int i = 0; i < count; ++i) {
+        names += std::string(sound.FSOUND_GetDriverName(i)) + "; ";
+        if (std::string(sound.FSOUND_GetDriverName(i)) == "Other_Speakers") chosen = i;
+    }
+    ASSERT_GT(chosen, 0) << names;
+
+    // The settings dialog's restart: close, choose the driver, start again.
+    sound.FSOUND_Close();
+    sound.FSOUND_SetDriver(chosen);
+    ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
+    monitor = "othersink.monitor";
+    const auto heard = playAndRecord();
+    const double start = soundcheck::firstSound(heard);
+    ASSERT_GE(start, 0) << "nothing reached the chosen sink";
+    EXPECT_NEAR(soundcheck::lastSound(heard) - start, 1.5, 0.2);
 }
 
 TEST(ServerLoss, SongsGoOnWhenTheServerDropsTheEngine) {
