@@ -255,6 +255,19 @@ TEST_F(SetupDialogTest, ADisabledDialogPutsBackTheSoundChoiceAndCannotClose) {
     EXPECT_TRUE(dialog.CanClose());
 }
 
+TEST_F(SetupDialogTest, TheOptionsMenuSoundResetGreysTheDialogWhileTheEngineRestarts) {
+    bool greyedAtRestart = false;
+    sound.Now = [&] {
+        greyedAtRestart = greyedAtRestart || !view.SetupWindowsEnabled;
+        return clock.Hundredths();
+    };
+    sound.Clear();
+    p().menuCommands.mOMenu_Click(14);
+    EXPECT_TRUE(Restarted());
+    EXPECT_TRUE(greyedAtRestart);
+    EXPECT_TRUE(view.SetupWindowsEnabled);
+}
+
 TEST_F(SetupDialogTest, IntegrationBoxesWriteTheDesktopFilesAndReadThemBack) {
     dialog.Load();
     dialog.OptionClick(0, true);
