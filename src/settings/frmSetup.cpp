@@ -67,7 +67,6 @@ frmSetup::frmSetup(Player& player, ShellIntegration shell, QWidget* parent)
     for (int k = 0; k < 7; ++k)
         AddOption(1, 11 + k, k < 4 ? 8 : 128, 32 + 16 * (k % 4), 561 + k);
     AddOption(1, 18, 8, 104, 570, 34);
-    eOptions[18]->setStyleSheet(QStringLiteral("QCheckBox { padding: 0; }"));
     for (int k = 0; k < 3; ++k) {
         AddOption(1, 19 + k, 8, 144 + 16 * k, 571 + k);
         eOptions[19 + k]->resize(200, 17);
@@ -113,8 +112,31 @@ QLabel* frmSetup::AddLabel(int page, int left, int top, int caption) {
 }
 
 void frmSetup::AddOption(int page, int index, int left, int top, int caption, int height) {
-    auto* box = new QCheckBox(Text(caption), eFrame[page]);
+    auto* box = new QCheckBox(eFrame[page]);
     box->setGeometry(left, top, FrameWidth - left - 8, height);
+    // A box two lines high wraps its caption at word boundaries; a caption that still does not
+    // fit is shown whole in the tool tip.
+    const QString text = Text(caption);
+    const int room = box->width() - box->sizeHint().width();
+    const QFontMetrics metrics = box->fontMetrics();
+    QString shown = text;
+    if (height > 17 && metrics.horizontalAdvance(text) > room) {
+        const QStringList words = text.split(QLatin1Char(' '));
+        QString line;
+        shown.clear();
+        for (const QString& word : words) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+                shown += line + QLatin1Char('\n');
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        shown += line;
+    }
+    box->setText(shown);
+    if (box->sizeHint().width() > box->width()) box->setToolTip(QString(text).remove(QLatin1Char('&')));
     eOptions[index] = box;
     connect(box, &QCheckBox::clicked, this,
             [this, index](bool ticked) { dialog_.OptionClick(index, ticked); });

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <algorithm>
 
 kwMenuA::kwMenuA(QWidget* parent) : QWidget(parent) {
     setFocusPolicy(Qt::StrongFocus);
@@ -79,7 +80,10 @@ void kwMenuA::Choose(int index) {
 void kwMenuA::Show() {
     for (int i = 0; i < items_.ItemCount(); ++i) {
         pictures_[i]->setGeometry(items_.PicturePlace(i));
-        captions_[i]->setGeometry(items_.CaptionPlace(i));
+        // Captions grow downwards to hold every line their words wrap into.
+        QRect caption = items_.CaptionPlace(i);
+        caption.setHeight(std::max(caption.height(), captions_[i]->heightForWidth(caption.width())));
+        captions_[i]->setGeometry(caption);
         QPalette colours = palette();
         QPalette::ColorRole back = QPalette::Base, text = QPalette::Text;
         if (i == items_.CurrentItem()) {
