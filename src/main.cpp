@@ -2,7 +2,6 @@
 #include "platform/linux/DBusMessageService.h"
 #include "platform/linux/LinuxSessionControl.h"
 #include "platform/linux/MprisService.h"
-#include "platform/linux/RemoteClient.h"
 #include "platform/linux/SessionEvents.h"
 #include "platform/linux/TerminationSignals.h"
 #include "platform/linux/X11GlobalKeys.h"
@@ -11,26 +10,10 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <cstdio>
-#include <cstring>
 
-namespace {
-
-// "velloria --send N": hands command N to the running player and ends.
-int RunClient(int argc, char** argv, int sendAt) {
-    QCoreApplication app(argc, argv);
-    const QString command = sendAt + 1 < argc ? QString::fromLocal8Bit(argv[sendAt + 1]) : QString();
-    const RemoteClientResult result = SendRemoteCommand(command);
-    if (!result.message.isEmpty()) std::fprintf(stderr, "velloria: %s\n", qPrintable(result.message));
-    return result.exitCode;
-}
-
-} // namespace
-
-int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--send") == 0) return RunClient(argc, argv, i);
-
+// The player itself, started by the executable's first stage (src/launcher/) for every command
+// line but "--send".
+extern "C" __attribute__((visibility("default"))) int velloria_player_main(int argc, char** argv) {
     // The player draws no OpenGL: keep Qt's xcb GL integration (and its driver libraries) unloaded
     // unless the user asks for one.
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION")) qputenv("QT_XCB_GL_INTEGRATION", "none");

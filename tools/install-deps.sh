@@ -10,7 +10,7 @@ build_packages=(
     libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libopenmpt-dev
     libfluidsynth-dev libjack-jackd2-dev timgm6mb-soundfont libcdio-dev libcdio-paranoia-dev
     libpulse-dev libasound2-dev libkissfft-dev libxcb-keysyms1-dev libgtest-dev libgmock-dev
-    libbenchmark-dev
+    libbenchmark-dev libdbus-1-dev
 )
 test_packages=(
     xvfb xauth x11-apps x11-utils imagemagick xdotool openbox trayer dbus playerctl qdbus-qt6 libglib2.0-bin

@@ -1,5 +1,7 @@
 #include "base/AtomicFile.h"
 
+#include "base/BackgroundWrite.h"
+
 #include <QSaveFile>
 #include <atomic>
 #include <unistd.h>
@@ -46,6 +48,10 @@ bool Write(const QString& path, const QByteArray& content) {
         return false;
     }
     return file.commit();
+}
+
+std::future<bool> WriteInBackground(const QString& path, const QByteArray& content) {
+    return std::async(std::launch::async, [path, content] { return Write(path, content); });
 }
 
 } // namespace AtomicFile

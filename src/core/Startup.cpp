@@ -4,6 +4,7 @@
 #include "base/TextTable.h"
 #include "core/CommandLine.h"
 #include "core/Player.h"
+#include "settings/SettingsInBackground.h"
 #include "velloria/SoundLibrary.h"
 
 #include <QFileInfo>
@@ -283,14 +284,17 @@ bool Startup::RunSequence(const Process& process) {
     s.Locked = s.Has("/LOCKED") || s.Has("/KIOSK");
     s.AllowVolume = s.Has("/VOLUME");
 
-    // The fail-safe copy: safe sound values now, the real ones only at a save-all write.
+    // The fail-safe copy: safe sound values now, the real ones only at a save-all write. Its flush
+    // to disk runs beside the next steps, and it is on disk before the sound output is opened (a
+    // driver that hangs the machine leaves the safe values behind).
+    std::future<bool> failSafeCopy;
     if (!s.Locked && !s.Has("/NOSAVESETTINGS"))
-        p_.settingsFile.SaveSettings(false, QStringLiteral("ini"), QString(), QString(),
-                                     p_.startup.SpectrumAtStart);
+        failSafeCopy = SaveSettingsInBackground(p_, false, QStringLiteral("ini"), p_.startup.SpectrumAtStart);
 
     if (s.Locked) ApplyKioskMode();
     if (!s.Locked || s.Has("/CD")) DetectCdDrives();
     ApplyMenuSwitches();
+    if (failSafeCopy.valid()) failSafeCopy.wait();
 
     p_.view.SetSplashStatus(Text(103));
     if (!p_.sound.InitSound(true) || s.AppEnding) return false;

@@ -1,9 +1,11 @@
 #include "settings/SettingsFile.h"
 
 #include "base/AtomicFile.h"
+#include "base/BackgroundWrite.h"
 #include "base/TextFileReader.h"
 #include "core/Player.h"
 #include "settings/SettingMarks.h"
+#include "settings/SettingsInBackground.h"
 #include "settings/SettingsLine.h"
 #include "settings/SettingsTable.h"
 #include "settings/SettingsText.h"
@@ -60,17 +62,34 @@ void SettingsFile::ApplyStartupLine(const SettingsLine& l) {
     }
 }
 
-bool SettingsFile::SaveSettings(bool saveAll, const QString& presetId, const QString& caption,
-                                const QString& groupMask, bool xSpectrum) {
-    if (p_.view.MainWindowShow() == WindowShow::Normal) p_.layout.StoreWindowRectangle();
+namespace {
+
+// The text SaveSettings writes.
+TextFileWriter SettingsFileText(Player& p, const SettingsWrite& write) {
+    if (p.view.MainWindowShow() == WindowShow::Normal) p.layout.StoreWindowRectangle();
     // Until the start-up has applied the spectrum setting (ShowSpectrum is off until then), and for
     // a run in which a switch keeps the analyzer off, the setting stored is the one read at start.
-    Settings written = p_.settings;
-    if (!p_.startup.SpectrumApplied || SettingMarks::SpectrumForbidden(p_))
-        written.ShowSpectrum = p_.startup.SpectrumAsRead;
+    Settings written = p.settings;
+    if (!p.startup.SpectrumApplied || SettingMarks::SpectrumForbidden(p))
+        written.ShowSpectrum = p.startup.SpectrumAsRead;
     TextFileWriter out;
-    WriteSettingsText(out, written, SettingsWrite{saveAll, caption, groupMask, xSpectrum});
-    return out.Save(p_.switches.BasePath + presetId);
+    WriteSettingsText(out, written, write);
+    return out;
+}
+
+} // namespace
+
+bool SettingsFile::SaveSettings(bool saveAll, const QString& presetId, const QString& caption,
+                                const QString& groupMask, bool xSpectrum) {
+    return SettingsFileText(p_, SettingsWrite{saveAll, caption, groupMask, xSpectrum})
+        .Save(p_.switches.BasePath + presetId);
+}
+
+std::future<bool> SaveSettingsInBackground(Player& player, bool saveAll, const QString& presetId,
+                                           bool xSpectrum) {
+    const TextFileWriter out =
+        SettingsFileText(player, SettingsWrite{saveAll, QString(), QString(), xSpectrum});
+    return AtomicFile::WriteInBackground(player.switches.BasePath + presetId, out.Bytes());
 }
 
 void SettingsFile::SaveSettingsAtExit() {

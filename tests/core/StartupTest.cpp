@@ -2,6 +2,7 @@
 #include "support/PlayerFixture.h"
 
 #include <QDir>
+#include <QFile>
 
 class StartupTest : public PlayerFixture {};
 
@@ -360,4 +361,32 @@ TEST_F(StartupTest, ResizesDuringThePlacementAreNotRecorded) {
     EXPECT_LT(heightsSeen[0], 0);
     EXPECT_LT(heightsSeen[1], 0);
     EXPECT_GT(heightsSeen[2], 0);
+}
+
+// A driver that hangs the machine while the sound output opens must leave the safe values behind:
+// the fail-safe copy of the settings is whole on disk by then.
+TEST_F(StartupTest, TheFailSafeCopyIsOnDiskBeforeTheSoundOutputOpens) {
+    class SettingsAtInit : public RecordingSoundLibrary {
+    public:
+        QString path;
+        QByteArray seen;
+        bool FSOUND_Init(int mixRate, int maxChannels, int flags) override {
+            QFile file(path);
+            if (file.open(QIODevice::ReadOnly)) seen = file.readAll();
+            return RecordingSoundLibrary::FSOUND_Init(mixRate, maxChannels, flags);
+        }
+    } library;
+    // The player goes before the library it uses, however the test ends.
+    struct EndPlayerFirst {
+        std::unique_ptr<Player>& player;
+        ~EndPlayerFirst() { player.reset(); }
+    } endPlayerFirst{player};
+    library.path = WriteFile("velloria.ini", "AutoPlay=0\r\nOutputMode=2\r\nSoundCard=1\r\n");
+    library.Now = [this] { return clock.Hundredths(); };
+    clock.OnAdvance = [&library](int ms) { library.Advance(ms); };
+    p().sound.UseLibrary(&library);
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(library.seen.contains("\r\nOutputMode=0\r\n")) << library.seen.toStdString();
+    EXPECT_TRUE(library.seen.contains("\r\nSoundCard=0\r\n")) << library.seen.toStdString();
+    EXPECT_TRUE(library.seen.contains("\r\nFailSave\r\n")) << library.seen.toStdString();
 }

@@ -1,6 +1,12 @@
 // The message port on a real session bus: other programs post numbered commands with gdbus or
-// "velloria --send"; only the listed numbers act.
+// "velloria --send"; only the listed numbers act. The port replies before the command runs, so
+// each test waits for the command's effect.
 #include "BusFixture.h"
+
+#include <QCoreApplication>
+#include <QDBusMessage>
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -17,6 +23,14 @@ protected:
     ToolRun Send(const QString& command) {
         return RunTool(PlayerExecutable(), {QStringLiteral("--send"), command});
     }
+    // Lets every message posted so far be handled: they run in the order they came, before an
+    // event posted after their replies.
+    static bool Drain() {
+        bool reached = false;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&] { reached = true; }, Qt::QueuedConnection);
+        return SpinUntil([&] { return reached; });
+    }
 };
 
 TEST_F(MessagePort, CommandsArriveAsUserAndCommandMessages) {
@@ -27,12 +41,12 @@ TEST_F(MessagePort, CommandsArriveAsUserAndCommandMessages) {
 
     ToolRun run = Post(1024, 422);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_FALSE(p().settings.ShowSpectrum);
+    ASSERT_TRUE(SpinUntil([&] { return !p().settings.ShowSpectrum; }));
     EXPECT_FALSE(p().SpectrumRunning);
 
     p().settings.RepeatMode = 1;
     ASSERT_EQ(Post(273, 401).exitCode, 0);
-    EXPECT_EQ(p().settings.RepeatMode, 0);
+    EXPECT_TRUE(SpinUntil([&] { return p().settings.RepeatMode == 0; }));
 }
 
 TEST_F(MessagePort, UnlistedNumbersAndOtherMessagesDoNothing) {
@@ -42,6 +56,7 @@ TEST_F(MessagePort, UnlistedNumbersAndOtherMessagesDoNothing) {
     for (int command : {999, 511, 0, 65536 + 401})
         ASSERT_EQ(Post(1024, command).exitCode, 0) << command;
     ASSERT_EQ(Post(1025, 401).exitCode, 0); // not a command message
+    ASSERT_TRUE(Drain());
     EXPECT_EQ(p().settings.RepeatMode, 1);
     EXPECT_EQ(p().settings.Volume, 200);
 }
@@ -50,7 +65,7 @@ TEST_F(MessagePort, GlobalKeyIdsArriveAsHotKeyMessages) {
     ASSERT_TRUE(p().remoteControl.Start());
     p().settings.RepeatMode = 1;
     ASSERT_EQ(Post(786, 48896 + 68).exitCode, 0); // Ctrl+Alt+D: repeat random
-    EXPECT_EQ(p().settings.RepeatMode, 2);
+    EXPECT_TRUE(SpinUntil([&] { return p().settings.RepeatMode == 2; }));
 }
 
 TEST_F(MessagePort, MessageModeOneIgnoresEveryCommand) {
@@ -58,6 +73,7 @@ TEST_F(MessagePort, MessageModeOneIgnoresEveryCommand) {
     ASSERT_TRUE(p().remoteControl.Start());
     p().settings.RepeatMode = 1;
     ASSERT_EQ(Post(1024, 401).exitCode, 0);
+    ASSERT_TRUE(Drain());
     EXPECT_EQ(p().settings.RepeatMode, 1);
 }
 
@@ -67,7 +83,7 @@ TEST_F(MessagePort, SendPostsACommandToTheRunningPlayer) {
     const ToolRun run = Send(QStringLiteral("240"));
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
-    EXPECT_EQ(p().settings.Volume, 255);
+    EXPECT_TRUE(SpinUntil([&] { return p().settings.Volume == 255; }));
 }
 
 TEST_F(MessagePort, SendSaysClearlyWhenNoPlayerRuns) {
@@ -100,11 +116,44 @@ TEST_F(MessagePort, ASecondPlayerWaitsForTheNameAndTakesItOver) {
     ASSERT_TRUE(second.Open([&](quint32, qint32 command, qint32) { secondGot = command; }));
     p().settings.RepeatMode = 1;
     ASSERT_EQ(Post(1024, 401).exitCode, 0);
+    ASSERT_TRUE(Drain());
     EXPECT_EQ(p().settings.RepeatMode, 0); // the first player holds the name
     EXPECT_EQ(secondGot, 0);
     p().remoteControl.Stop();
     ASSERT_EQ(Post(1024, 403).exitCode, 0);
-    EXPECT_EQ(secondGot, 403);
+    EXPECT_TRUE(SpinUntil([&] { return secondGot == 403; }));
+}
+
+TEST_F(MessagePort, TheSenderHasItsReplyBeforeTheCommandRuns) {
+    // A command that lasts until its sender has the reply, as "next" lasts through a fade-out: a
+    // port that replied only once the command had run would leave both waiting until the handler
+    // gave up.
+    std::atomic<bool> replied = false;
+    bool repliedFirst = false, handled = false;
+    ASSERT_TRUE(messages->Open([&](quint32, qint32, qint32) {
+        repliedFirst = SpinUntil([&] { return replied.load(); }, 5000);
+        handled = true;
+    }));
+    std::atomic<bool> error = false;
+    std::thread sender([&] {
+        {
+            QDBusConnection bus =
+                QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("sender"));
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                QStringLiteral("org.velloria.Velloria023Msg"), QStringLiteral("/"),
+                QStringLiteral("org.velloria.Velloria023Msg"), QStringLiteral("PostMessage"));
+            call << uint(1024) << 204 << 0;
+            error = bus.call(call, QDBus::Block, 20000).type() == QDBusMessage::ErrorMessage;
+        }
+        QDBusConnection::disconnectFromBus(QStringLiteral("sender"));
+        replied = true;
+    });
+    const bool done = SpinUntil([&] { return handled; }, 20000);
+    sender.join();
+    ASSERT_TRUE(done);
+    EXPECT_FALSE(error);
+    EXPECT_TRUE(repliedFirst);
+    messages->Close();
 }
 
 } // namespace

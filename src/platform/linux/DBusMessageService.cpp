@@ -8,8 +8,12 @@
 MessagePortAdaptor::MessagePortAdaptor(QObject* parent, MessageService::Handler handler)
     : QDBusAbstractAdaptor(parent), handler_(std::move(handler)) {}
 
+// The caller gets its reply at once; the message is handled on a later turn of the event loop,
+// where the command guards decide as for any other command. A command can take seconds ("next"
+// fades the song out first), and a sender need not wait for it.
 void MessagePortAdaptor::PostMessage(uint message, int wParam, int lParam) {
-    handler_(message, wParam, lParam);
+    QMetaObject::invokeMethod(
+        this, [this, message, wParam, lParam] { handler_(message, wParam, lParam); }, Qt::QueuedConnection);
 }
 
 DBusMessageService::DBusMessageService(const QDBusConnection& bus) : bus_(bus) {}

@@ -1,6 +1,6 @@
 // The message port on the session bus: the service org.velloria.Velloria023Msg with the method
-// PostMessage(u message, i wParam, i lParam) on object "/". A second player queues for the name and
-// takes it over when the first one ends.
+// PostMessage(u message, i wParam, i lParam) on object "/", which queues the message and replies
+// at once. A second player queues for the name and takes it over when the first one ends.
 #pragma once
 
 #include "platform/MessageService.h"
@@ -31,7 +31,7 @@ public:
     MessagePortAdaptor(QObject* parent, MessageService::Handler handler);
 
 public slots:
-    // The reply comes once the message has been handled.
+    // Replies at once; the message is handled afterwards, in the order the messages came.
     void PostMessage(uint message, int wParam, int lParam);
 
 private:

@@ -15,6 +15,17 @@ QVariantMap MprisMetadata(const MediaControl::State& state) {
     return map;
 }
 
+namespace {
+
+// The requests reply at once and act on a later turn of the event loop, where the command guards
+// decide as for any other command: a request can take seconds ("next" fades the song out first),
+// and the desktop need not wait for it.
+template <typename Request> void Later(QObject* adaptor, Request request) {
+    QMetaObject::invokeMethod(adaptor, std::move(request), Qt::QueuedConnection);
+}
+
+} // namespace
+
 MprisRootAdaptor::MprisRootAdaptor(QObject* parent, MediaControl& control)
     : QDBusAbstractAdaptor(parent), control_(control) {}
 
@@ -27,11 +38,11 @@ QString MprisRootAdaptor::Identity() const {
 }
 
 void MprisRootAdaptor::Raise() {
-    control_.Raise();
+    Later(this, [this] { control_.Raise(); });
 }
 
 void MprisRootAdaptor::Quit() {
-    control_.Quit();
+    Later(this, [this] { control_.Quit(); });
 }
 
 MprisPlayerAdaptor::MprisPlayerAdaptor(QObject* parent, MediaControl& control)
@@ -58,27 +69,27 @@ qlonglong MprisPlayerAdaptor::Position() const {
 }
 
 void MprisPlayerAdaptor::Next() {
-    control_.Next();
+    Later(this, [this] { control_.Next(); });
 }
 
 void MprisPlayerAdaptor::Previous() {
-    control_.Previous();
+    Later(this, [this] { control_.Previous(); });
 }
 
 void MprisPlayerAdaptor::Pause() {
-    control_.Pause();
+    Later(this, [this] { control_.Pause(); });
 }
 
 void MprisPlayerAdaptor::PlayPause() {
-    control_.PlayPause();
+    Later(this, [this] { control_.PlayPause(); });
 }
 
 void MprisPlayerAdaptor::Stop() {
-    control_.Stop();
+    Later(this, [this] { control_.Stop(); });
 }
 
 void MprisPlayerAdaptor::Play() {
-    control_.Play();
+    Later(this, [this] { control_.Play(); });
 }
 
 // Seeking is not offered (CanSeek is false): the requests are accepted and do nothing.

@@ -1,0 +1,49 @@
+// The executable's first stage. "velloria --send N" hands command N to the running player and ends,
+// with nothing loaded but the bus library; everything else starts the player, which lives in
+// libvelloria_player.so beside the executable.
+#include "launcher/LauncherTexts.h"
+#include "launcher/SendCommand.h"
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+int RunSend(int argc, char** argv, int sendAt) {
+    const SendResult result = SendCommand(sendAt + 1 < argc ? argv[sendAt + 1] : "");
+    if (!result.message.empty()) std::fprintf(stderr, "velloria: %s\n", result.message.c_str());
+    return result.exitCode;
+}
+
+// The player library beside the executable (symbolic links to the executable resolved).
+std::string PlayerLibrary() {
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    std::string folder = length > 0 ? std::string(path, static_cast<size_t>(length)) : std::string();
+    folder.erase(folder.find_last_of('/') + 1);
+    return folder + "libvelloria_player.so";
+}
+
+int RunPlayer(int argc, char** argv) {
+    const std::string library = PlayerLibrary();
+    void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
+    using Entry = int (*)(int, char**);
+    const auto entry = handle ? reinterpret_cast<Entry>(dlsym(handle, "velloria_player_main")) : nullptr;
+    if (!entry) {
+        std::fprintf(stderr, "velloria: %s\n", LauncherText(706, dlerror()).c_str());
+        return 1;
+    }
+    return entry(argc, argv); // the library stays loaded until the process ends
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--send") == 0) return RunSend(argc, argv, i);
+    return RunPlayer(argc, argv);
+}
