@@ -31,6 +31,11 @@ public:
     void pop() { head_.store(head_.load(std::memory_order_relaxed) + 1, std::memory_order_release); }
 
     int capacity() const { return capacity_; }
+    // Blocks free for the producer (exact on either side when the other one is idle).
+    int freeBlocks() const {
+        return capacity_ - static_cast<int>(tail_.load(std::memory_order_acquire) -
+                                            head_.load(std::memory_order_acquire));
+    }
 
 private:
     int capacity_;

@@ -200,6 +200,19 @@ const float* Engine::FSOUND_DSP_GetSpectrum() {
     return mixer_->spectrum.compute();
 }
 
+void Engine::SetEndReport(EndReport report, void* context) {
+    std::lock_guard lock(endReportMutex_);
+    endReport_ = report;
+    endContext_ = context;
+}
+
+void Engine::reportEndOf(Voice& voice, int kind, int id) {
+    voice.onEnd = [this, kind, id] {
+        std::lock_guard lock(endReportMutex_);
+        if (endReport_) endReport_(endContext_, kind, id);
+    };
+}
+
 void Engine::play(Voice& voice) {
     if (!manualClock_) voice.startDecoding();
     mixer_->attach(&voice);

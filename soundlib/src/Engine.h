@@ -12,6 +12,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,7 @@ public:
     void SetWavWriterPath(const char* path) override { wavPath_ = path ? path : ""; }
     void UseManualClock() override { manualClock_ = true; }
     void AdvanceClock(int milliseconds) override;
+    void SetEndReport(EndReport report, void* context) override;
 
 private:
     static constexpr int FftUnit = 1;
@@ -123,6 +125,8 @@ private:
     std::string chosenDevice(int type); // the device SetDriver picked for this output ("": its default)
     int autodetectedOutput();
     void play(Voice& voice);
+    // Makes the voice tell the end report when it has been mixed to its end.
+    void reportEndOf(Voice& voice, int kind, int id);
     void silence(Voice& voice);
     int frameToMs(std::int64_t frame) const;
     std::int64_t msToFrame(int milliseconds) const {
@@ -157,6 +161,12 @@ private:
     std::vector<OutputDevice> devices_;
 
     DecoderLibraries decoderLibraries_;
+
+    // Held while a report runs (engine thread) and while it is replaced (UI thread), so that no
+    // report outlives SetEndReport(nullptr). Songs end seldom: the mixer never meets it otherwise.
+    std::mutex endReportMutex_;
+    EndReport endReport_ = nullptr;
+    void* endContext_ = nullptr;
 
     int nextHandle_ = 1;
     std::map<int, Stream> streams_;

@@ -56,6 +56,7 @@ bool Engine::FSOUND_CD_Play(char drive, int track) {
     playback->paused = false;
     playback->voice = std::make_unique<Voice>(std::move(source));
     playback->voice->volume = playback->volume;
+    reportEndOf(*playback->voice, EndedCdTrack, static_cast<unsigned char>(drive));
     play(*playback->voice);
     return mixer_->attached(playback->voice.get());
 }

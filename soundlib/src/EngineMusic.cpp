@@ -45,6 +45,7 @@ int Engine::FMUSIC_LoadSong(const char* path) {
     loaded.source = source.get();
     loaded.voice = std::make_unique<Voice>(std::move(source));
     const int handle = nextHandle_++;
+    reportEndOf(*loaded.voice, EndedModule, handle);
     songs_.emplace(handle, std::move(loaded));
     return handle;
 }

@@ -37,6 +37,7 @@ int Engine::FSOUND_Stream_OpenFile(const char* path, unsigned mode, int) {
     opened.lengthMs = source->lengthMs();
     opened.voice = std::make_unique<Voice>(std::move(source));
     const int handle = nextHandle_++;
+    reportEndOf(*opened.voice, EndedStream, handle);
     streams_.emplace(handle, std::move(opened));
     return handle;
 }

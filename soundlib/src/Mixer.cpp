@@ -9,9 +9,21 @@ bool Mixer::attach(Voice* voice) {
     if (attached(voice)) return true;
     for (auto& slot : slots_) {
         Voice* expected = nullptr;
-        if (slot.compare_exchange_strong(expected, voice)) return true;
+        if (slot.compare_exchange_strong(expected, voice)) {
+            wake();
+            return true;
+        }
     }
     return false;
+}
+
+bool Mixer::hasVoices() const {
+    return std::any_of(slots_.begin(), slots_.end(), [](const auto& slot) { return slot.load() != nullptr; });
+}
+
+void Mixer::wake() {
+    voiceChanges_.fetch_add(1, std::memory_order_release);
+    voiceChanges_.notify_all();
 }
 
 void Mixer::detach(Voice* voice) {

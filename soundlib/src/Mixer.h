@@ -25,6 +25,15 @@ public:
     bool attach(Voice* voice);
     void detach(Voice* voice);
     bool attached(const Voice* voice) const;
+    // Whether any voice is attached (paused ones count).
+    bool hasVoices() const;
+
+    // --- output thread ---
+    // Sleeps until a voice has been attached since `seen` was read from voiceChanges(), or wake()
+    // is called. An output with nothing to play waits here instead of mixing silence.
+    std::uint32_t voiceChanges() const { return voiceChanges_.load(std::memory_order_acquire); }
+    void waitForVoices(std::uint32_t seen) const { voiceChanges_.wait(seen, std::memory_order_acquire); }
+    void wake();
     // The manual clock decodes on the calling thread before each mix pass.
     void fillVoicesNow();
 
@@ -48,6 +57,7 @@ private:
     std::atomic<std::uint64_t> passes_{0};
     std::atomic<std::int64_t> mixed_{0};
     std::atomic<std::int64_t> latency_{0};
+    std::atomic<std::uint32_t> voiceChanges_{0};
 };
 
 } // namespace velloria::sound

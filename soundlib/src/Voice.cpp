@@ -22,8 +22,18 @@ void Voice::post(Request change, bool reposition, HeardPosition shown) {
             epoch_.store(requestEpoch_, std::memory_order_release);
         }
     }
-    std::lock_guard lock(wakeMutex_);
-    wake_.notify_one();
+    wakeDecoder();
+}
+
+void Voice::wakeDecoder() {
+    wakeups_.fetch_add(1, std::memory_order_release);
+    wakeups_.notify_one();
+}
+
+void Voice::blockFreed() {
+    // The decoder refills in batches: it is woken once half of the ring is free, which still leaves
+    // about half a second of sound to play while it decodes.
+    if (ring_.freeBlocks() == std::max(1, ring_.capacity() / 2)) wakeDecoder();
 }
 
 void Voice::startDecoding(int prefillBlocks) {
@@ -31,36 +41,25 @@ void Voice::startDecoding(int prefillBlocks) {
     dropStale();
     applyRequests();
     for (int i = 0; i < prefillBlocks && renderBlock(); ++i) {}
-    {
-        std::lock_guard lock(wakeMutex_);
-        stopDecoding_ = false;
-    }
+    stopDecoding_ = false;
     decodeThread_ = std::thread([this] { decodeLoop(); });
 }
 
 void Voice::stopDecoding() {
     if (!decodeThread_.joinable()) return;
-    {
-        std::lock_guard lock(wakeMutex_);
-        stopDecoding_ = true;
-        wake_.notify_one();
-    }
+    stopDecoding_ = true;
+    wakeDecoder();
     decodeThread_.join();
 }
 
 void Voice::decodeLoop() {
     for (;;) {
-        {
-            std::lock_guard lock(wakeMutex_);
-            if (stopDecoding_) return;
-        }
+        const auto seen = wakeups_.load(std::memory_order_acquire);
+        if (stopDecoding_) return;
         applyRequests();
         if (renderBlock()) continue;
-        // The ring is full or the song is over: look again soon. The mixer drains at most a few
-        // blocks per 10 ms; requests wake the thread at once.
-        std::unique_lock lock(wakeMutex_);
-        if (stopDecoding_) return;
-        wake_.wait_for(lock, std::chrono::milliseconds(10));
+        // The ring is full or the song is over: sleep until a request, a stop or room in the ring.
+        wakeups_.wait(seen, std::memory_order_acquire);
     }
 }
 
@@ -106,6 +105,7 @@ void Voice::dropStale() {
     while (AudioBlock* block = ring_.front()) {
         if (block->epoch == epoch) break;
         ring_.pop();
+        blockFreed();
         readOffset_ = 0;
         endPublished_ = false;
     }
@@ -143,6 +143,7 @@ void Voice::mixInto(float* out, int frames, std::int64_t outputFrame) {
         if (readOffset_ >= block->frames) {
             if (!block->end) {
                 ring_.pop();
+                blockFreed();
                 readOffset_ = 0;
                 continue;
             }
@@ -151,6 +152,7 @@ void Voice::mixInto(float* out, int frames, std::int64_t outputFrame) {
                 publish(block->startFrame + block->frames, block->startFrame + block->frames, block->tag,
                         outputFrame + done, true, epoch);
                 endPublished_ = true;
+                if (onEnd) onEnd();
             }
             break;
         }
@@ -167,7 +169,10 @@ void Voice::mixInto(float* out, int frames, std::int64_t outputFrame) {
         const bool finished = block->end && readOffset_ >= block->frames;
         publish(from, block->startFrame + readOffset_, block->tag, outputFrame + done, finished, epoch);
         endPublished_ = finished;
-        if (finished) break;
+        if (finished) {
+            if (onEnd) onEnd();
+            break;
+        }
     }
 }
 

@@ -11,7 +11,6 @@
 #include "BlockRing.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -48,6 +47,10 @@ public:
     // The decoder has reached the end of the song (what it decoded may not all be heard yet).
     bool decodedToTheEnd() const { return decodedToEnd_.load(std::memory_order_acquire); }
 
+    // Run on the consuming thread when the end of the song has been mixed (once per position: a
+    // seek back lets it run again). Set before the voice is first attached.
+    std::function<void()> onEnd;
+
     std::atomic<int> volume{255};
     std::atomic<bool> paused{false};
 
@@ -61,6 +64,9 @@ public:
 
 private:
     void decodeLoop();
+    // Wakes the decode thread: a request came, it is to stop, or the ring has room again.
+    void wakeDecoder();
+    void blockFreed(); // consumer side, after each pop
     void applyRequests();
     bool renderBlock(); // false when the ring is full or the song has ended
     void dropStale();
@@ -82,9 +88,9 @@ private:
     bool decodeEnded_ = false;
     std::atomic<bool> decodedToEnd_{false}; // decodeEnded_, for the UI thread
     std::thread decodeThread_;
-    std::mutex wakeMutex_;
-    std::condition_variable wake_;
-    bool stopDecoding_ = false;
+    // Bumped by every wake-up; the decode thread sleeps until it differs from what it last saw.
+    std::atomic<std::uint32_t> wakeups_{0};
+    std::atomic<bool> stopDecoding_{false};
 
     // Consumer state (audio thread).
     int readOffset_ = 0;

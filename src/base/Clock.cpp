@@ -2,15 +2,11 @@
 
 void Clock::Wait(int hundredths) {
     const int start = Hundredths();
-    while (Since(start, Hundredths()) < hundredths) {
-        DoEvents();
-        Idle();
-    }
+    for (int passed = 0; passed < hundredths; passed = Since(start, Hundredths()))
+        AwaitEvents((hundredths - passed) * 10);
 }
 
 void Clock::WaitWhile(const std::function<bool()>& condition) {
-    while (condition()) {
-        DoEvents();
-        Idle();
-    }
+    while (condition())
+        AwaitEvents(WaitWhilePassMs);
 }

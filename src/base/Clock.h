@@ -19,6 +19,9 @@ public:
 
     // Let pending events run once. In a test this is where fake time moves on.
     virtual void DoEvents() = 0;
+    // Runs `procedure` on the clock's thread at its next event pass. May be called from any
+    // thread (the sound engine reports from its own).
+    virtual void Post(std::function<void()> procedure) = 0;
     // Let events run until `hundredths` have passed on this clock.
     void Wait(int hundredths);
     // Let events run while `condition` holds.
@@ -41,9 +44,15 @@ public:
     static constexpr int DayHundredths = 24 * 360000;
 
 protected:
-    // Called by the waits between two DoEvents; the application sleeps briefly here so that a
-    // wait does not spin a core. Fake clocks do nothing.
-    virtual void Idle() {}
+    // One pass of a wait: lets pending events run and, when there are none, sleeps until the next
+    // one arrives, but no longer than `maxMs`. Fake clocks let events run once.
+    virtual void AwaitEvents(int maxMs) {
+        (void)maxMs;
+        DoEvents();
+    }
+    // Longest sleep of one pass of WaitWhile: its condition is the player's own state, changed only
+    // by events, so this bound is a safety net, not a poll.
+    static constexpr int WaitWhilePassMs = 100;
 };
 
 // Timer ids of the main window's periodic procedures.

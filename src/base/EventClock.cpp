@@ -16,8 +16,21 @@ void EventClock::DoEvents() {
     if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void EventClock::Idle() {
-    QThread::msleep(2);
+void EventClock::Post(std::function<void()> procedure) {
+    QMetaObject::invokeMethod(&postTarget_, std::move(procedure), Qt::QueuedConnection);
+}
+
+void EventClock::AwaitEvents(int maxMs) {
+    if (!QCoreApplication::instance()) {
+        QThread::msleep(static_cast<unsigned long>(maxMs)); // no events to wait for
+        return;
+    }
+    // The wake-up is itself an event: the pass returns with the first event or at the time limit.
+    QTimer wakeUp;
+    wakeUp.setSingleShot(true);
+    wakeUp.setTimerType(Qt::PreciseTimer);
+    wakeUp.start(maxMs);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void EventClock::StartTimer(int id, int intervalMs, std::function<void()> procedure) {

@@ -9,3 +9,11 @@ void TimerProcedures::ClockTimerProc() {
     p_.playbackClock.eTimerTime();
     InClockTick = false;
 }
+
+void TimerProcedures::SongEndProc(int kind, int id) {
+    // Only while the clock runs: from the end of start-up until the exit stops it.
+    if (InClockTick || !p_.clock.TimerRunning(ClockTimerId)) return;
+    InClockTick = true;
+    p_.playbackClock.SongEndReported(kind, id);
+    InClockTick = false;
+}

@@ -10,6 +10,9 @@ public:
 
     // The 1-second clock: runs the playback clock unless its previous tick still runs.
     void ClockTimerProc();
+    // The engine's report that a song has been played to its end: an extra tick of the clock for
+    // that song, under the same rule (dropped while a tick runs; the next tick then sees the end).
+    void SongEndProc(int kind, int id);
 
     bool InClockTick = false;      // ClockTimerProc is running
     bool InSpectrumTick = false;   // the spectrum tick is running

@@ -52,6 +52,23 @@ void PlaybackClock::eTimerTime() {
         refresh.xAutoRefreshNow();
 }
 
+void PlaybackClock::SongEndReported(int kind, int id) {
+    const PlayState& s = p_.play;
+    const bool current = (kind == velloria::EndedStream && s.SongKind == StreamKind && id == s.SongHandle) ||
+                         (kind == velloria::EndedModule && s.SongKind == ModuleKind && id == s.SongHandle) ||
+                         (kind == velloria::EndedCdTrack && s.SongKind == CdKind &&
+                          id == static_cast<unsigned char>(s.CdDrive));
+    // A song change under way (or deferred) is the tick's business; so is a song that ended
+    // while paused, busy or already being ended.
+    if (!current || !s.Playing || p_.guards.SwitchState != 0 || !p_.guards.EndWatch || !Quiet()) return;
+    EndSong();
+}
+
+void PlaybackClock::EndSong() {
+    p_.window.SetValue(Control::ePic, 1, 0);
+    p_.songOrder.SongEnded(false, false);
+}
+
 bool PlaybackClock::DeferredSongChange() {
     Guards& g = p_.guards;
     if (g.SwitchState == 1) return true; // the old song is still fading out
@@ -144,8 +161,7 @@ void PlaybackClock::WatchStream() {
     s.SongPosition = position;
     if (p_.guards.EndWatch && Quiet() && position == s.ShownPosition) {
         // The position has not moved for a whole second: the stream has ended.
-        p_.window.SetValue(Control::ePic, 1, 0);
-        p_.songOrder.SongEnded(false, false);
+        EndSong();
         return;
     }
     s.ShownPosition = position;
@@ -159,8 +175,7 @@ void PlaybackClock::WatchModule() {
     if (!engine) return;
     const bool finished = engine->FMUSIC_IsFinished(s.SongHandle);
     if (Quiet() && p_.guards.EndWatch && finished) {
-        p_.window.SetValue(Control::ePic, 1, 0);
-        p_.songOrder.SongEnded(false, false);
+        EndSong();
         return;
     }
     const int order = engine->FMUSIC_GetOrder(s.SongHandle);
@@ -182,8 +197,7 @@ void PlaybackClock::WatchCdTrack() {
     s.SongPosition = position;
     if (p_.guards.EndWatch && Quiet() && position <= s.ShownPosition) {
         // The track time did not move on: the track has ended.
-        p_.window.SetValue(Control::ePic, 1, 0);
-        p_.songOrder.SongEnded(false, false);
+        EndSong();
         return;
     }
     s.ShownPosition = position;

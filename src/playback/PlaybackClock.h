@@ -14,6 +14,10 @@ public:
 
     // One tick.
     void eTimerTime();
+    // The extra tick run when the engine reports that a song has been played to its end: ends the
+    // current song at once when that is the one reported and nothing holds the clock back (the
+    // same conditions as the tick's end detection); anything else is left to the next tick.
+    void SongEndReported(int kind, int id);
 
     // The title line for a position: " " + name, or " m:ss  -  " + name.
     static QString TimeText(int seconds, const QString& name);
@@ -31,6 +35,7 @@ private:
     void WatchCdTrack();
     // Whether nothing stops the clock from ending the song: not paused, not busy, no work running.
     bool Quiet() const;
+    void EndSong();
     void ShowPosition(int position);
     void SetBar(int position, int length);
     bool CrossfadeWindow(int position) const;

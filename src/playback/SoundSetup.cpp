@@ -24,6 +24,17 @@ QString SoundSetup::CdDriveLetters() {
     return library_ ? QString::fromLatin1(library_->CD_GetDriveLetters()) : QString();
 }
 
+SoundSetup::~SoundSetup() {
+    if (library_) library_->SetEndReport(nullptr, nullptr);
+}
+
+void SoundSetup::EndReported(void* context, int kind, int id) {
+    auto* self = static_cast<SoundSetup*>(context);
+    self->p_.clock.Post([target = std::weak_ptr<Player*>(self->reportTarget_), kind, id] {
+        if (const auto player = target.lock()) (*player)->timerProcedures.SongEndProc(kind, id);
+    });
+}
+
 bool SoundSetup::InitSound(bool showVersion) {
     p_.clock.DoEvents();
     if (showVersion) {
@@ -41,6 +52,7 @@ bool SoundSetup::InitSound(bool showVersion) {
         library_->FSOUND_SetDriver(p_.settings.SoundCard);
         library_->FSOUND_SetBufferSize(BufferMs);
         library_->FSOUND_Init(MixRate, Channels, velloria::FSOUND_INIT_GLOBALFOCUS);
+        library_->SetEndReport(&SoundSetup::EndReported, this);
     }
     p_.clock.Wait(100);
     if (p_.SpectrumRunning) p_.StartSpectrum();

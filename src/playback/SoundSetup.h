@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace velloria {
 class SoundLibrary;
@@ -14,6 +15,9 @@ class Player;
 class SoundSetup {
 public:
     explicit SoundSetup(Player& player) : p_(player) {}
+    ~SoundSetup();
+    SoundSetup(const SoundSetup&) = delete;
+    SoundSetup& operator=(const SoundSetup&) = delete;
 
     // Start-up form (showVersion true): loads the engine library, shows its version on the splash
     // window and initialises the output; returns false after the failure path when it cannot be
@@ -49,8 +53,13 @@ public:
 
 private:
     void FailurePath();
+    // The engine's news that a song has been played to its end (any engine thread): handed to the
+    // clock's thread, where the playback clock decides about it.
+    static void EndReported(void* context, int kind, int id);
 
     Player& p_;
     SoundLibraryLoader loader_;
     velloria::SoundLibrary* library_ = nullptr;
+    // Dropped when the player goes: news still queued for its thread then finds nobody to tell.
+    std::shared_ptr<Player*> reportTarget_ = std::make_shared<Player*>(&p_);
 };

@@ -1,6 +1,10 @@
+#include "base/EventClock.h"
 #include "support/FakeClock.h"
+#include "support/TestApplication.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <thread>
 #include <vector>
 
 TEST(Clock, WaitLetsEventsRunUntilTheTimeHasPassed) {
@@ -64,4 +68,32 @@ TEST(Clock, ANestedWaitInsideATimerKeepsTimeMovingForward) {
     clock.Advance(300);
     EXPECT_EQ(maxDepth, 2);
     EXPECT_GE(ticks, 3);
+}
+
+TEST(EventClock, WaitsRunWhatOtherThreadsPostAndEndWhenAnEventEndsThem) {
+    TestApplication<QCoreApplication>("core_tests");
+    EventClock clock;
+    // A procedure posted from another thread runs on the clock's thread, inside a wait.
+    std::thread::id ranOn;
+    bool ran = false;
+    std::thread poster([&] {
+        clock.Post([&] {
+            ranOn = std::this_thread::get_id();
+            ran = true;
+        });
+    });
+    poster.join();
+    clock.WaitWhile([&] { return !ran; });
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+    // A timer that changes the condition ends the wait; a plain wait ends when its time is up.
+    bool done = false;
+    clock.StartTimer(MiniDisplayTimerId, 30, [&] {
+        done = true;
+        clock.KillTimer(MiniDisplayTimerId);
+    });
+    clock.WaitWhile([&] { return !done; });
+    EXPECT_TRUE(done);
+    const int start = clock.Hundredths();
+    clock.Wait(5);
+    EXPECT_GE(Clock::Since(start, clock.Hundredths()), 5);
 }

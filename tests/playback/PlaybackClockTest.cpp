@@ -2,6 +2,7 @@
 // automatic playback, with songs that move on with the fake clock.
 #include "support/PlaybackFixture.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 
 namespace {
@@ -147,6 +148,99 @@ TEST_F(PlaybackClockTest, ACdTrackEndsWhenItsTimeStopsMoving) {
     RunSeconds(33);
     EXPECT_EQ(p().playlist.CurrentEntry, 2);
     EXPECT_EQ(p().play.SongKind, StreamKind);
+}
+
+TEST_F(PlaybackClockTest, TheEnginesReportOfAnEndChangesTheSongWithoutWaitingForTheTick) {
+    AddStream("a.wav", 3000);
+    AddModule("b.mod", 1); // one order of 10 s
+    AddCdTrack('D', 1, 3000);
+    AddStream("c.wav", 100000);
+    p().settings.EndSongMode = 0;
+    p().settings.Fading = false;
+    p().sound.InitSound(false);
+    sound.ReportsEnds = true;
+    clock.AdvanceStep = 1; // the engine's news runs between steps of 10 ms, as in the event loop
+    StartClock();
+    const int started = clock.Hundredths();
+    PlayEntry(1);
+    RunSeconds(20);
+    // Each song is followed as soon as it ends; the clock alone sees a stream or track end only
+    // once its position has stood still for a whole tick.
+    struct Next {
+        const char* call;
+        int endsAt; // hundredths after the start
+    } order[] = {{"FMUSIC_PlaySong", 300},
+                 {"FSOUND_CD_Play(D,1)", 1300},
+                 {"FSOUND_Stream_OpenFile(\"/music/c.wav\"", 1600}};
+    for (const Next& next : order) {
+        const int call = FirstCall(next.call);
+        ASSERT_GE(call, 0) << next.call;
+        EXPECT_GE(TimeOf(call) - started, next.endsAt) << next.call;
+        EXPECT_LE(TimeOf(call) - started, next.endsAt + 30) << next.call;
+    }
+    EXPECT_EQ(p().playlist.CurrentEntry, 4);
+}
+
+TEST_F(PlaybackClockTest, AReportOfAnEndIsActedOnOnlyForTheCurrentSongWhenNothingHoldsTheClock) {
+    struct Case {
+        const char* name;
+        std::function<void()> before;
+        std::function<std::pair<int, int>()> report; // kind and id
+        bool ends;
+    } cases[] = {
+        {"the current stream", [] {},
+         [&] {
+             return std::pair{int{velloria::EndedStream}, p().play.SongHandle};
+         },
+         true},
+        {"another stream", [] {},
+         [&] {
+             return std::pair{int{velloria::EndedStream}, p().play.SongHandle + 1};
+         },
+         false},
+        {"a module of the same handle", [] {},
+         [&] {
+             return std::pair{int{velloria::EndedModule}, p().play.SongHandle};
+         },
+         false},
+        {"while paused", [&] { p().songControl.TogglePause(); },
+         [&] {
+             return std::pair{int{velloria::EndedStream}, p().play.SongHandle};
+         },
+         false},
+        {"while busy", [&] { p().SetBusy(true); },
+         [&] {
+             return std::pair{int{velloria::EndedStream}, p().play.SongHandle};
+         },
+         false},
+        {"while a tick runs", [&] { p().timerProcedures.InClockTick = true; },
+         [&] {
+             return std::pair{int{velloria::EndedStream}, p().play.SongHandle};
+         },
+         false},
+        {"before the clock runs", [&] { clock.KillTimer(ClockTimerId); },
+         [&] {
+             return std::pair{int{velloria::EndedStream}, p().play.SongHandle};
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player& player = FreshPlayer();
+        AddHeader("music");
+        AddStream("a.wav", 100000);
+        AddStream("b.wav", 100000);
+        player.settings.EndSongMode = 0;
+        player.settings.Fading = false;
+        player.settings.RepeatMode = 1;
+        StartClock();
+        PlayEntry(1);
+        RunSeconds(2);
+        c.before();
+        const auto [kind, id] = c.report();
+        player.timerProcedures.SongEndProc(kind, id);
+        EXPECT_EQ(player.playlist.CurrentEntry, c.ends ? 2 : 1);
+    }
 }
 
 TEST_F(PlaybackClockTest, ASkipLimitCountsFromTheLastResume) {

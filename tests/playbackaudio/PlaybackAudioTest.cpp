@@ -54,6 +54,17 @@ protected:
             largest = std::max(largest, static_cast<double>(std::abs(s.samples[i] - s.samples[i - 1])));
         return largest;
     }
+    // The longest run of silent samples (a tone is silent for one sample at most as it crosses zero).
+    static double LongestSilence(const soundcheck::Sound& s, double from, double to) {
+        size_t longest = 0, run = 0;
+        const auto first = static_cast<size_t>(from * s.rate);
+        const auto last = std::min(s.samples.size(), static_cast<size_t>(to * s.rate));
+        for (size_t i = first; i < last; ++i) {
+            run = std::abs(s.samples[i]) < 0.001 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        return static_cast<double>(longest) / s.rate;
+    }
     // First and last 20-ms window in which `frequency` sounds louder than `threshold`.
     static std::pair<double, double> Heard(const soundcheck::Sound& s, double frequency,
                                            double threshold = 0.1) {
@@ -118,24 +129,29 @@ TEST_F(PlaybackAudioTest, TwoSongsCrossfadeWithoutAGapOrAClick) {
     EXPECT_LT(LargestStep(mix, songStart + 0.05, crossfadeStart + 11), 0.1);
 }
 
-TEST_F(PlaybackAudioTest, AStreamEndsAndTheNextFollowsByItself) {
+TEST_F(PlaybackAudioTest, AStreamEndsAndTheNextFollowsWithoutAGap) {
     p().settings.EndSongMode = 0;
     p().settings.Fading = false;
     AddTone(QStringLiteral("low.wav"), 3, LowTone);
     AddTone(QStringLiteral("high.wav"), 3, HighTone);
+    // Time moves in 10-ms steps and the engine's news runs between them, as in the event loop;
+    // letting events run takes no time, as it takes next to none in the application.
+    clock.AdvanceStep = 1;
+    clock.Step = 0;
     StartClock();
     PlayEntry(0);
-    RunSeconds(8);
+    RunSeconds(5); // the first song, then most of the second
     const soundcheck::Sound mix = Mix();
     const auto [lowFrom, lowTo] = Heard(mix, LowTone);
     const auto [highFrom, highTo] = Heard(mix, HighTone);
     ASSERT_GE(lowFrom, 0);
     ASSERT_GE(highFrom, 0);
     EXPECT_NEAR(lowTo - lowFrom, 3, 0.05);
-    // The end is seen when the position has not moved for one tick of the one-second clock.
-    const double gap = highFrom - lowTo;
-    EXPECT_GT(gap, 0.9);
-    EXPECT_LT(gap, 2.1);
+    EXPECT_GT(highFrom, lowTo - 0.05);
+    // The engine reports the end as it mixes it: the next song follows without waiting for the
+    // one-second clock. The silence between them is the longest run of silent samples there.
+    const double gap = LongestSilence(mix, lowFrom + 1, highFrom + 1);
+    EXPECT_LE(gap, 0.05);
     RecordProperty("gap_ms", static_cast<int>(gap * 1000));
     EXPECT_EQ(p().play.SongPath, dir.filePath(QStringLiteral("high.wav")));
     EXPECT_TRUE(p().play.Playing);

@@ -1,5 +1,7 @@
 #include "support/FakeClock.h"
 
+#include <algorithm>
+
 QDateTime FakeClock::Now() const {
     return QDateTime(Date.addDays(static_cast<int>(now_ / DayHundredths)),
                      QTime::fromMSecsSinceStartOfDay(static_cast<int>(now_ % DayHundredths) * 10));
@@ -8,10 +10,38 @@ QDateTime FakeClock::Now() const {
 void FakeClock::DoEvents() {
     ++DoEventsCalls;
     Advance(Step);
+    RunPosted();
     if (OnDoEvents) OnDoEvents();
 }
 
+void FakeClock::Post(std::function<void()> procedure) {
+    std::lock_guard lock(*postedMutex_);
+    posted_.push_back(std::move(procedure));
+}
+
+void FakeClock::RunPosted() {
+    std::vector<std::function<void()>> due;
+    {
+        std::lock_guard lock(*postedMutex_);
+        due.swap(posted_);
+    }
+    for (auto& procedure : due)
+        procedure();
+}
+
 void FakeClock::Advance(int hundredths) {
+    if (AdvanceStep <= 0) {
+        AdvanceBy(hundredths);
+        return;
+    }
+    // Small steps, with what was posted meanwhile run after each, as an event loop would.
+    for (int left = hundredths; left > 0; left -= AdvanceStep) {
+        AdvanceBy(std::min(left, AdvanceStep));
+        RunPosted();
+    }
+}
+
+void FakeClock::AdvanceBy(int hundredths) {
     const long long target = now_ + hundredths;
     while (true) {
         // Next timer due at or before the target, in id order for equal times.

@@ -48,7 +48,10 @@ void RecordingSoundLibrary::Advance(int ms) {
         if (channel.paused || channel.stopped) continue;
         auto s = streams_.find(channel.stream);
         if (s == streams_.end() || s->second.channel != handle) continue;
+        const int before = s->second.position;
         s->second.position = std::min(s->second.position + ms, s->second.length);
+        if (before < s->second.length && s->second.position == s->second.length)
+            ReportEnd(velloria::EndedStream, channel.stream);
     }
     for (auto& [handle, m] : modules_) {
         if (!m.playing || m.paused) continue;
@@ -61,13 +64,21 @@ void RecordingSoundLibrary::Advance(int ms) {
             m.position = total;
             m.playing = false;
             m.finished = true;
+            ReportEnd(velloria::EndedModule, handle);
         }
     }
     for (auto& [letter, d] : drives_) {
         if (!d.playing || d.paused) continue;
         d.position = std::min(d.position + ms, d.length);
-        if (d.position == d.length) d.playing = false; // play once: stops at the end of the track
+        if (d.position == d.length) { // play once: stops at the end of the track
+            d.playing = false;
+            ReportEnd(velloria::EndedCdTrack, static_cast<unsigned char>(letter));
+        }
     }
+}
+
+void RecordingSoundLibrary::ReportEnd(int kind, int id) {
+    if (ReportsEnds && endReport_) endReport_(endContext_, kind, id);
 }
 
 int RecordingSoundLibrary::ChannelLevel(int channel) const {
@@ -482,4 +493,10 @@ void RecordingSoundLibrary::UseManualClock() {
 
 void RecordingSoundLibrary::AdvanceClock(int milliseconds) {
     Record(Format("AdvanceClock", Arg(milliseconds)));
+}
+
+void RecordingSoundLibrary::SetEndReport(EndReport report, void* context) {
+    Record(Format("SetEndReport", Arg(report != nullptr)));
+    endReport_ = report;
+    endContext_ = context;
 }

@@ -44,6 +44,8 @@ public:
     std::set<std::string> Unopenable;  // paths that fail to open
     // Moves every playing song on by `ms`.
     void Advance(int ms);
+    // When set, Advance tells the end report (SetEndReport) of each song it brings to its end.
+    bool ReportsEnds = false;
     // Current state, for checks: the level of a stream channel, module or drive (-1: never set),
     // whether a stream handle, channel, module or drive is open and playing.
     int ChannelLevel(int channel) const;
@@ -112,8 +114,13 @@ public:
     void SetWavWriterPath(const char* path) override;
     void UseManualClock() override;
     void AdvanceClock(int milliseconds) override;
+    void SetEndReport(EndReport report, void* context) override;
 
 private:
+    void ReportEnd(int kind, int id);
+    EndReport endReport_ = nullptr;
+    void* endContext_ = nullptr;
+
     void Record(std::string call);
     // The test's answer for `name` when it set one.
     const int* Answer(const char* name) const;

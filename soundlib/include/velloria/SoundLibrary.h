@@ -112,12 +112,27 @@ public:
     virtual void UseManualClock() = 0;
     // Manual clock only: mixes and outputs exactly this much audio before returning.
     virtual void AdvanceClock(int milliseconds) = 0;
+
+    // Tells `report` each time a playing song has been mixed to its end: a stream (id: its
+    // handle), a module (id: its handle) or a CD track (id: the drive letter). It runs on an
+    // engine thread (with the manual clock inside AdvanceClock), once per end, and should only
+    // hand the news to the caller's own thread. Null stops the reports; when that call returns no
+    // report runs any more.
+    using EndReport = void (*)(void* context, int kind, int id);
+    virtual void SetEndReport(EndReport report, void* context) = 0;
+};
+
+// What ended, as SetEndReport's `kind` tells it.
+enum EndedSong : int {
+    EndedStream = 1,
+    EndedModule = 2,
+    EndedCdTrack = 3,
 };
 
 } // namespace velloria
 
 // The engine library's only export. Returns the process-wide engine, or null when the interface
 // level asked for is not the one the library was built for.
-constexpr int VelloriaSoundInterfaceLevel = 1;
+constexpr int VelloriaSoundInterfaceLevel = 2;
 extern "C" velloria::SoundLibrary* velloria_sound_library(int interfaceLevel);
 using VelloriaSoundEntryPoint = velloria::SoundLibrary* (*)(int);

@@ -7,8 +7,12 @@
 
 namespace velloria::sound {
 namespace {
-constexpr int PeriodsPerSecond = 100; // 10 ms per mix period
-}
+// A mix pass covers at most 10 ms: a change of volume glides over one pass, so fades sound the
+// same whatever the pace of the thread.
+constexpr int PeriodsPerSecond = 100;
+// The thread wakes ten times a second and mixes the passes made due since its last wake.
+constexpr int WakesPerSecond = 10;
+} // namespace
 
 PacedOutput::PacedOutput(std::unique_ptr<FrameSink> sink, bool manualClock)
     : sink_(std::move(sink)), manualClock_(manualClock) {}
@@ -31,7 +35,12 @@ bool PacedOutput::start(Mixer& mixer, int) {
 
 void PacedOutput::stop() {
     if (!mixer_) return;
-    stopping_ = true;
+    {
+        std::lock_guard lock(sleepMutex_);
+        stopping_ = true;
+    }
+    sleep_.notify_all();
+    mixer_->wake();
     if (thread_.joinable()) thread_.join();
     sink_->close();
     mixer_ = nullptr;
@@ -40,10 +49,20 @@ void PacedOutput::stop() {
 void PacedOutput::run() {
     using Clock = std::chrono::steady_clock;
     const int rate = mixer_->mixRate();
-    const auto start = Clock::now();
+    auto start = Clock::now();
     std::int64_t rendered = 0;
     while (!stopping_) {
-        // Render whatever real time has made due since the start, in periods of at most 10 ms.
+        if (!sink_->keepsSilence()) {
+            const auto seen = mixer_->voiceChanges();
+            if (!mixer_->hasVoices()) {
+                // Nothing plays: sleep until a voice comes, then count real time from there.
+                if (!stopping_) mixer_->waitForVoices(seen);
+                start = Clock::now();
+                rendered = 0;
+                continue;
+            }
+        }
+        // Render whatever real time has made due since the start, in passes of at most 10 ms.
         const auto elapsed = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start);
         const std::int64_t due = elapsed.count() * rate / 1000000;
         while (rendered < due && !stopping_) {
@@ -54,8 +73,9 @@ void PacedOutput::run() {
             rendered += frames;
         }
         const auto next =
-            start + std::chrono::microseconds((rendered + rate / PeriodsPerSecond) * 1000000 / rate);
-        std::this_thread::sleep_until(next);
+            start + std::chrono::microseconds((rendered + rate / WakesPerSecond) * 1000000 / rate);
+        std::unique_lock lock(sleepMutex_);
+        sleep_.wait_until(lock, next, [this] { return stopping_.load(); });
     }
 }
 

@@ -5,7 +5,9 @@
 #include "AudioOutput.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -18,6 +20,9 @@ public:
     virtual void write(const float* stereo, int frames) = 0; // audio thread (or manual clock)
     virtual void flush() {}                                  // manual clock: after each advance
     virtual void close() {}
+    // Whether the sink must receive the silence between songs too (a file keeps real time); a sink
+    // that does not lets the output sleep while nothing plays.
+    virtual bool keepsSilence() const { return false; }
 };
 
 class PacedOutput : public AudioOutput {
@@ -39,6 +44,8 @@ private:
     Mixer* mixer_ = nullptr;
     std::thread thread_;
     std::atomic<bool> stopping_{false};
+    std::mutex sleepMutex_; // with sleep_: stop() cuts the thread's sleep short
+    std::condition_variable sleep_;
     std::vector<float> buffer_;
 };
 

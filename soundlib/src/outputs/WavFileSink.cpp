@@ -61,6 +61,9 @@ void WavFileSink::write(const float* stereo, int frames) {
         queue_[tail % capacity] =
             static_cast<std::int16_t>(std::lrint(std::clamp(stereo[i], -1.0f, 1.0f) * 32767.0f));
     queueTail_.store(tail, std::memory_order_release);
+    // Without the lock: a wake-up lost to the race costs at most the writer's one-second timeout,
+    // well inside the queue's room.
+    wake_.notify_one();
 }
 
 void WavFileSink::drainQueue() {
@@ -80,7 +83,7 @@ void WavFileSink::writerLoop() {
     auto lastPatch = std::chrono::steady_clock::now();
     std::unique_lock lock(wakeMutex_);
     while (!stopping_) {
-        wake_.wait_for(lock, std::chrono::milliseconds(50));
+        wake_.wait_for(lock, std::chrono::seconds(1));
         drainQueue();
         if (std::chrono::steady_clock::now() - lastPatch >= std::chrono::seconds(1)) {
             patchHeader();

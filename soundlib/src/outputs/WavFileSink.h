@@ -26,6 +26,7 @@ public:
     void write(const float* stereo, int frames) override;
     void flush() override;
     void close() override;
+    bool keepsSilence() const override { return true; }
 
 private:
     void writerLoop();
