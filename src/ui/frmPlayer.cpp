@@ -3,6 +3,7 @@
 #include "base/TextTable.h"
 #include "base/WindowMessages.h"
 #include "platform/FileManager.h"
+#include "playlist/frmAutoRefresh.h"
 #include "ui/frmInfo.h"
 #include "ui/frmPlayerInput.h"
 #include "ui/widgets/Bars.h"
@@ -464,6 +465,17 @@ void frmPlayer::OpenInfoWindow(bool promo, QChar place) {
 }
 
 void frmPlayer::OpenSetup(int, bool) {}
+
+void frmPlayer::OpenAutoRefreshSetup() {
+    if (!autoRefreshWindow_) {
+        autoRefreshWindow_ = new frmAutoRefresh(*player_, this);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        autoRefreshWindow_->move(screen.center() - autoRefreshWindow_->rect().center());
+    }
+    autoRefreshWindow_->show();
+    autoRefreshWindow_->raise();
+    autoRefreshWindow_->activateWindow();
+}
 
 // --- PlayerView: dialogs
 // ------------------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 #include <map>
 #include <memory>
 
@@ -17,6 +18,7 @@ class QPlainTextEdit;
 class QToolButton;
 class MenuMirror;
 class frmInfo;
+class frmAutoRefresh;
 
 class frmPlayer : public QMainWindow, public PlayerView {
     Q_OBJECT
@@ -51,6 +53,7 @@ public:
     void CloseSplash() override;
     void OpenInfoWindow(bool promo, QChar place) override;
     void OpenSetup(int page, bool markSoundChoices) override;
+    void OpenAutoRefreshSetup() override;
     QStringList OpenFilesDialog(const QString& title, const std::vector<FileFilter>& filters,
                                 const QString& initialDir, bool multiple) override;
     QString SaveFileDialog(const QString& title, const std::vector<FileFilter>& filters,
@@ -100,4 +103,5 @@ private:
     QSize pendingOuter_; // outer size asked for before the window manager's frame was known
     QSize pendingInner_; // the inner size given for it meanwhile
     PlayerInputFilter* input_ = nullptr;
+    QPointer<frmAutoRefresh> autoRefreshWindow_;
 };
