@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QDropEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
@@ -102,6 +103,11 @@ TEST_F(AutoRefreshWindowTest, ButtonsRemoveAndCloseAppliesAndScans) {
     p().autoRefresh.MergeFromFile(music + "/Jazz", true);
     Open();
     ASSERT_TRUE(Drop({QUrl::fromLocalFile(music + "/Rock")}));
+    ASSERT_TRUE(Drop({QUrl::fromLocalFile(music)}));
+    EXPECT_EQ(Rows(), (QStringList{"-" + music, "+" + music + "/Jazz", "+" + music + "/Rock"}));
+    lDirList->setCurrentRow(0);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier); // Delete removes the row
+    QApplication::sendEvent(lDirList, &del);
     lDirList->setCurrentRow(0);
     eButton[1]->click(); // "&Remove" the Jazz row
     EXPECT_EQ(Rows(), QStringList{"+" + music + "/Rock"});
