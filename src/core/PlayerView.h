@@ -60,6 +60,8 @@ public:
     virtual void OpenSetup(int page, bool markSoundChoices) = 0;
     // The settings dialog is open.
     virtual bool SetupOpen() const { return false; }
+    // Opens the autorefresh setup window (frmAutoRefresh), or brings it forward when it is open.
+    virtual void OpenAutoRefreshSetup() {}
     // Enables or disables the settings dialog and the autorefresh setup window where they are open
     // (disabled while a crossfade runs).
     virtual void EnableSetupWindows(bool) {}

@@ -59,14 +59,42 @@ bool DirectoryScan::IsCdDriveFolder(const QString& dir) {
     return dir.size() == 2 && dir[1] == u':' && dir[0].isLetter();
 }
 
-void DirectoryScan::PumpNow() {
+void DirectoryScan::PumpNow(int pendingSongs) {
     sincePump_ = 0;
+    p_.display.ShowScanProgress((into_ ? into_->songs : songsFound_) + pendingSongs);
     p_.clock.DoEvents();
+}
+
+bool DirectoryScan::Emit(const QString& record, const QString& text) {
+    const bool song = Playlist::IsSong(record[0].unicode());
+    if (into_) {
+        if (Full()) return false;
+        into_->records.push_back(record);
+        into_->texts.push_back(text);
+        into_->songs += song;
+    } else {
+        if (!p_.playlist.Append(record, text)) return false;
+        songsFound_ += song;
+    }
+    return true;
+}
+
+bool DirectoryScan::Full() const {
+    if (into_) return static_cast<int>(into_->records.size()) >= into_->room;
+    return p_.playlist.EntryCount() >= Playlist::MaxEntries;
+}
+
+void DirectoryScan::ScanInto(const QString& dir, int tag, bool recurse, Entries& out) {
+    std::set<FolderId> ancestors;
+    into_ = &out;
+    Add(dir, 0, true, tag, recurse, ancestors);
+    into_ = nullptr;
 }
 
 void DirectoryScan::AddDirectory(const QString& dir, int depth, bool fullName, int tag, bool recurse,
                                  bool listUntouched) {
     std::set<FolderId> ancestors;
+    songsFound_ = 0;
     if (listUntouched) {
         Playlist::ListUntouched untouched(p_.playlist);
         Add(dir, depth, fullName, tag, recurse, ancestors);
@@ -77,15 +105,14 @@ void DirectoryScan::AddDirectory(const QString& dir, int depth, bool fullName, i
 
 void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, bool recurse,
                         std::set<FolderId>& ancestors) {
-    Playlist& list = p_.playlist;
     p_.guards.Refreshing = true;
     p_.UpdateDisplay(DisplayUpdate::State);
     PumpNow();
 
     const QString indent(2 * depth, u' ');
     const QString headerName = fullName ? dir : dir.mid(dir.lastIndexOf(u'/') + 1);
-    if (!list.Append(Playlist::MakeRecord(HeaderEntry, tag != 0, dir),
-                     indent + Playlist::HeaderMark + u' ' + headerName))
+    if (!Emit(Playlist::MakeRecord(HeaderEntry, tag != 0, dir),
+              indent + Playlist::HeaderMark + u' ' + headerName))
         return;
 
     const QString& disabled = p_.settings.DisabledFiles;
@@ -111,7 +138,7 @@ void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, b
         if (fstat(dirfd(folder), &self) == 0) selfId = FolderId{self.st_dev, self.st_ino};
         while (const dirent* entry = readdir(folder)) {
             const char* name = entry->d_name;
-            if (++sincePump_ >= NamesPerPump) PumpNow();
+            if (++sincePump_ >= NamesPerPump) PumpNow(static_cast<int>(files.size()));
             if (name[0] == '.' || (ignoreUnderscored && (name[0] == '_' || name[0] == '#'))) continue;
             // A name with a line break cannot be written as a playlist line: such files and folders
             // stay out of the playlist.
@@ -152,7 +179,7 @@ void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, b
         } else {
             text = songIndent + f.name;
         }
-        if (!list.Append(Playlist::MakeRecord(f.kind, tag != 0, path), text)) return;
+        if (!Emit(Playlist::MakeRecord(f.kind, tag != 0, path), text)) return;
     }
 
     // A link back to a folder on the way down from the scanned folder would never end; a second
@@ -160,7 +187,7 @@ void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, b
     if (!selfId || !ancestors.insert(*selfId).second) return;
     SortBy(subfolders, [](const QString& s) { return s.toUpper(); });
     for (const QString& sub : subfolders) {
-        if (list.EntryCount() >= Playlist::MaxEntries) break;
+        if (Full()) break;
         struct stat st {};
         if (stat(EncodeFileName(sub).constData(), &st) != 0 || ancestors.count({st.st_dev, st.st_ino}))
             continue;

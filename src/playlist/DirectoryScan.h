@@ -5,6 +5,7 @@
 #include <QString>
 #include <set>
 #include <utility>
+#include <vector>
 
 class Player;
 
@@ -20,6 +21,17 @@ public:
     void AddDirectory(const QString& dir, int depth, bool fullName, int tag, bool recurse,
                       bool listUntouched);
 
+    // Entries a scan made without touching the playlist, in playlist order.
+    struct Entries {
+        std::vector<QString> records;
+        std::vector<QString> texts;
+        int room = 0;  // entries the playlist can still take; the scan stops there
+        int songs = 0; // songs among them
+    };
+    // Scans like AddDirectory (a full-name header at depth 0) but appends to `out`, leaving the
+    // playlist alone: autorefresh compares the result with the entries it replaces.
+    void ScanInto(const QString& dir, int tag, bool recurse, Entries& out);
+
     // True for the virtual folder of a CD drive: a drive letter and a colon.
     static bool IsCdDriveFolder(const QString& dir);
 
@@ -27,8 +39,14 @@ private:
     using FolderId = std::pair<unsigned long long, unsigned long long>; // device, inode
     void Add(const QString& dir, int depth, bool fullName, int tag, bool recurse,
              std::set<FolderId>& ancestors);
-    void PumpNow();
+    // Lets events run and shows the songs found so far (`pendingSongs` of them not added yet).
+    void PumpNow(int pendingSongs = 0);
+    // Appends one entry to the playlist or to the entries of ScanInto; false when full.
+    bool Emit(const QString& record, const QString& text);
+    bool Full() const;
 
     Player& p_;
     int sincePump_ = 0;
+    Entries* into_ = nullptr; // where ScanInto collects, else the playlist
+    int songsFound_ = 0;      // songs AddDirectory added so far, shown while it runs
 };

@@ -126,8 +126,9 @@ void MenuCommands::mOLoadPSet_Click(int index) {
 
 // --- Tools and Info ---------------------------------------------------------------------------------
 
-void MenuCommands::mTMenu_Click(int) {
-    // Autorefresh, custom playlists, export and the timer have no operations in the player yet.
+void MenuCommands::mTMenu_Click(int index) {
+    if (Guarded()) return;
+    if (index >= 0 && index <= 3) p_.autoRefresher.ToolsClick(index);
 }
 
 void MenuCommands::mHm_Click(int index) {
@@ -149,6 +150,8 @@ void MenuCommands::mIMenu_Click(int index) {
         p_.controlStrip.Click(index - 2);
     } else if (index >= 11 && index <= 13) {
         p_.commands.SetRepeatMode(index - 11);
+    } else if (index == 15) {
+        p_.autoRefresher.ToolsClick(0);
     } else if (index == 17 || index == 18) {
         p_.playlistMenu.mUMenu_Click(index - 17);
     } else if (index == 20 || index == 21) {

@@ -114,6 +114,14 @@ void StateDisplay::ShowState() {
     }
 }
 
+void StateDisplay::ShowScanProgress(int songs) {
+    if (ShownState != RefreshingState) return;
+    const QString text = Text(66, QString::number(songs));
+    if (text == ShownCaption) return;
+    ShowCaption(text);
+    p_.window.SetToolTip(Control::ePicX, 0, text);
+}
+
 void StateDisplay::ShowCaption(const QString& text) {
     p_.window.SetWindowCaption(text);
     ShownCaption = text;

@@ -20,6 +20,8 @@ public:
 
     void UpdateDisplay(DisplayUpdate what);
     void SetBusy(bool busy);
+    // While the refreshing state is shown, the caption counts the songs a running scan found.
+    void ShowScanProgress(int songs);
 
     // Display states shown in caption and icon.
     enum State : int {

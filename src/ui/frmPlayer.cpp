@@ -4,6 +4,7 @@
 #include "base/WindowMessages.h"
 #include "platform/FileManager.h"
 #include "settings/frmSetup.h"
+#include "playlist/frmAutoRefresh.h"
 #include "ui/frmInfo.h"
 #include "ui/frmPlayerInput.h"
 #include "ui/kwMenuA.h"
@@ -490,6 +491,17 @@ bool frmPlayer::SetupOpen() const {
 
 void frmPlayer::EnableSetupWindows(bool enabled) {
     if (setup_) setup_->SetDialogEnabled(enabled);
+}
+
+void frmPlayer::OpenAutoRefreshSetup() {
+    if (!autoRefreshWindow_) {
+        autoRefreshWindow_ = new frmAutoRefresh(*player_, this);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        autoRefreshWindow_->move(screen.center() - autoRefreshWindow_->rect().center());
+    }
+    autoRefreshWindow_->show();
+    autoRefreshWindow_->raise();
+    autoRefreshWindow_->activateWindow();
 }
 
 // --- PlayerView: dialogs

@@ -19,6 +19,7 @@ class QToolButton;
 class MenuMirror;
 class frmInfo;
 class frmSetup;
+class frmAutoRefresh;
 
 class frmPlayer : public QMainWindow, public PlayerView {
     Q_OBJECT
@@ -56,6 +57,7 @@ public:
     bool SetupOpen() const override;
     void EnableSetupWindows(bool enabled) override;
     frmSetup* SetupWindow() const;
+    void OpenAutoRefreshSetup() override;
     QStringList OpenFilesDialog(const QString& title, const std::vector<FileFilter>& filters,
                                 const QString& initialDir, bool multiple) override;
     QString SaveFileDialog(const QString& title, const std::vector<FileFilter>& filters,
@@ -106,4 +108,5 @@ private:
     QSize pendingOuter_; // outer size asked for before the window manager's frame was known
     QSize pendingInner_; // the inner size given for it meanwhile
     PlayerInputFilter* input_ = nullptr;
+    QPointer<frmAutoRefresh> autoRefreshWindow_;
 };

@@ -28,6 +28,7 @@ public:
     bool InfoPromo = false;
     QChar InfoPlace;
     int SetupPage = -1;
+    int AutoRefreshSetupOpened = 0; // times the autorefresh setup window was asked for
     quint32 Highlight = 0xFF3399FFu;
     int BroughtToFront = 0;
     int CountdownShown = 0;
@@ -61,6 +62,7 @@ public:
     void CloseSplash() override { SplashVisible = false; }
     void OpenInfoWindow(bool promo, QChar place) override;
     void OpenSetup(int page, bool) override { SetupPage = page; }
+    void OpenAutoRefreshSetup() override { ++AutoRefreshSetupOpened; }
     quint32 SystemHighlightColor() const override { return Highlight; }
     void BringToFront() override { ++BroughtToFront; }
     void ShowShutdownCountdown() override { ++CountdownShown; }
