@@ -26,6 +26,7 @@
 #include "playlist/AutoRefresh.h"
 #include "playlist/AutoRefreshDirs.h"
 #include "playlist/DirectoryScan.h"
+#include "playlist/DragDrop.h"
 #include "playlist/FileMenu.h"
 #include "playlist/History.h"
 #include "playlist/Playlist.h"
@@ -78,6 +79,7 @@ public:
     AutoRefresh autoRefresher;
     FileMenu fileMenu;
     DirectoryScan directoryScan;
+    DragDrop dragDrop{*this};
     PlaylistMenu playlistMenu;
     PlaylistRemoval playlistRemoval;
     PlaylistCopy playlistCopy;

@@ -44,6 +44,8 @@ void MenuCommands::Click(const QString& items, int index) {
         mMMenu_Click(index);
     else if (items == QLatin1String("mMRepeat"))
         mMRepeat_Click(index);
+    else if (items == QLatin1String("mPPMenu"))
+        p_.dragDrop.mPPMenu_Click(index);
 }
 
 // --- Playcontrol ------------------------------------------------------------------------------------
