@@ -36,6 +36,7 @@
 #include "playlist/SongOrder.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
+#include "timer/Countdown.h"
 #include "timer/OneShotTimer.h"
 #include "timer/TimerIndicator.h"
 #include "timer/TimerState.h"
@@ -106,6 +107,7 @@ public:
     GestureInput gestures;
     TimerProcedures timerProcedures;
     Exit exit;
+    Countdown countdown; // the shutdown countdown
 
     // Shared helpers used across subsystems.
     void SetBusy(bool busy) { display.SetBusy(busy); }

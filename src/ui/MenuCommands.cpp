@@ -123,8 +123,8 @@ void MenuCommands::mOLoadPSet_Click(int index) {
 
 // --- Tools and Info ---------------------------------------------------------------------------------
 
-void MenuCommands::mTMenu_Click(int) {
-    // Autorefresh, custom playlists, export and the timer have no operations in the player yet.
+void MenuCommands::mTMenu_Click(int index) {
+    if (index == 9) p_.view.OpenTimerDialog();
 }
 
 void MenuCommands::mHm_Click(int index) {
