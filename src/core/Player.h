@@ -34,6 +34,7 @@
 #include "playlist/PlaylistMenu.h"
 #include "playlist/PlaylistRemoval.h"
 #include "playlist/SongOrder.h"
+#include "settings/Presets.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
 #include "timer/Countdown.h"
@@ -108,6 +109,7 @@ public:
     TimerProcedures timerProcedures;
     Exit exit;
     Countdown countdown; // the shutdown countdown
+    Presets presets;     // the preset slots and their menu
 
     // Shared helpers used across subsystems.
     void SetBusy(bool busy) { display.SetBusy(busy); }
