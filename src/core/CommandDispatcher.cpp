@@ -85,8 +85,7 @@ void CommandDispatcher::Act(int c, int remaining) {
     } else if (in(C::TimerShutdownToggle, C::TimerShutdownOff)) {
         p_.timer.TimerShutdown = Switched(c - C::TimerShutdownToggle, p_.timer.TimerShutdown);
     } else if (c == C::ShutdownCountdown) {
-        p_.timer.ShutdownCountdown = -1;
-        p_.view.ShowShutdownCountdown();
+        p_.countdown.Open();
     } else if (c == C::BringForward) {
         BringForward();
     } else if (c == C::SendAway) {

@@ -24,8 +24,7 @@ bool Exit::QueryUnload(UnloadMode mode) {
             return true;
         }
         if (s.Has("/SHUTDOWN")) {
-            p_.timer.ShutdownCountdown = -1;
-            p_.view.ShowShutdownCountdown();
+            p_.countdown.Open();
             return true;
         }
     }

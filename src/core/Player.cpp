@@ -10,7 +10,8 @@ Player::Player(Clock& c, PlayerView& v)
       volume(*this), fades(*this), playbackClock(*this), songOrder(*this), history(*this), display(*this),
       layout(*this), menus(*this), menuCommands(*this), controlStrip(*this), tray(*this), miniDisplay(*this),
       oneShotTimer(*this), timerIndicator(*this), commands(*this), remoteControl(*this), mediaControl(*this),
-      hotKeys(*this), keys(*this), gestures(*this), timerProcedures(*this), exit(*this) {
+      hotKeys(*this), keys(*this), gestures(*this), timerProcedures(*this), exit(*this), countdown(*this),
+      presets(*this) {
     playlist.OnQueueCleared = [this] { UpdateDisplay(DisplayUpdate::QueueCleared); };
     layout.SetDesignPlaces();
     menus.SetDesignState();

@@ -35,8 +35,10 @@
 #include "playlist/PlaylistMenu.h"
 #include "playlist/PlaylistRemoval.h"
 #include "playlist/SongOrder.h"
+#include "settings/Presets.h"
 #include "settings/Settings.h"
 #include "settings/SettingsFile.h"
+#include "timer/Countdown.h"
 #include "timer/OneShotTimer.h"
 #include "timer/TimerIndicator.h"
 #include "timer/TimerState.h"
@@ -108,6 +110,8 @@ public:
     GestureInput gestures;
     TimerProcedures timerProcedures;
     Exit exit;
+    Countdown countdown; // the shutdown countdown
+    Presets presets;     // the preset slots and their menu
 
     // Shared helpers used across subsystems.
     void SetBusy(bool busy) { display.SetBusy(busy); }

@@ -107,8 +107,17 @@ public:
     virtual quint32 SystemHighlightColor() const { return 0xFF3399FFu; }
     // Makes the main window the foreground window.
     virtual void BringToFront() {}
-    // Opens the shutdown countdown window.
+    // Opens the shutdown countdown window (or brings it forward).
     virtual void ShowShutdownCountdown() {}
+    // The countdown window's bar filled to `step` of Countdown::Steps (0: empty) and its clock.
+    virtual void ShowCountdownStep(int /*step*/, const QString& /*time*/) {}
+    virtual void CloseShutdownCountdown() {}
+    // Opens the timer dialog (or brings it forward).
+    virtual void OpenTimerDialog() {}
+    // Opens the preset manager (or brings it forward).
+    virtual void OpenPresetManager() {}
+    // The preset slots were read again: an open preset manager shows them.
+    virtual void PresetsChanged() {}
     // Enables or disables the main window (the exit disables it).
     virtual void SetMainWindowEnabled(bool) {}
     // Unloads every secondary window that is loaded (help, info, presets, timer, export, countdown,

@@ -312,6 +312,7 @@ bool Startup::RunSequence(const Process& process) {
     p_.view.SetSplashStatus(Text(107));
     p_.window.SetMenuCaption(QStringLiteral("mFPLoad"), 0, Text(55));
     p_.fileMenu.ListPlaylists();
+    p_.presets.GetPresets();
     p_.clock.DoEvents();
 
     if (p_.settings.RepeatMode == 2) p_.controlStrip.Click(4);

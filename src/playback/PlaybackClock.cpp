@@ -12,7 +12,7 @@ QString PlaybackClock::TimeText(int seconds, const QString& name) {
 }
 
 void PlaybackClock::eTimerTime() {
-    p_.oneShotTimer.ClockTick();
+    if (p_.oneShotTimer.ClockTick() == TimerTick::EndTick) return;
 
     VolumeControl& volume = p_.volume;
     if (volume.VolumeBarTicks > 0) {

@@ -3,14 +3,23 @@
 
 class Player;
 
+// Whether the rest of the playback clock's tick runs after the timer's check.
+enum class TimerTick {
+    Continue,
+    EndTick, // the timer started playback or opened the shutdown countdown
+};
+
 class OneShotTimer {
 public:
     explicit OneShotTimer(Player& player) : p_(player) {}
 
     // Run by the playback clock once a second: redraws the timer indicator once a minute and fires
-    // the timer when its minute has come.
-    void ClockTick();
+    // the timer when its minute has come. The timer fires once and is off afterwards.
+    TimerTick ClockTick();
 
 private:
+    void StartPlayback();
+    void StopPlayback();
+
     Player& p_;
 };

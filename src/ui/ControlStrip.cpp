@@ -103,5 +103,5 @@ void ControlStrip::ShowDropDown(int index) {
 }
 
 void ControlStrip::TimerImageDblClick() {
-    // Opens the timer dialog, which comes with the timer.
+    p_.view.OpenTimerDialog();
 }

@@ -123,7 +123,12 @@ void MenuCommands::SelectCurrentSong() {
 
 void MenuCommands::mOLoadPSet_Click(int index) {
     if (Guarded()) return;
-    if (index >= 4 && index <= 13) p_.settingsFile.LoadSettings(QStringLiteral("ps%1").arg(index - 4));
+    if (index == 0)
+        p_.view.OpenPresetManager();
+    else if (index == 2)
+        p_.presets.GetPresets();
+    else if (index >= 4 && index < 4 + Presets::Slots)
+        p_.presets.Load(index - 4);
 }
 
 // --- Tools and Info ---------------------------------------------------------------------------------
@@ -131,6 +136,7 @@ void MenuCommands::mOLoadPSet_Click(int index) {
 void MenuCommands::mTMenu_Click(int index) {
     if (Guarded()) return;
     if (index >= 0 && index <= 3) p_.autoRefresher.ToolsClick(index);
+    else if (index == 9) p_.view.OpenTimerDialog();
 }
 
 void MenuCommands::mHm_Click(int index) {

@@ -32,6 +32,12 @@ public:
     quint32 Highlight = 0xFF3399FFu;
     int BroughtToFront = 0;
     int CountdownShown = 0;
+    int CountdownStep = -1; // the countdown bar's last step shown (-1: none yet)
+    QString CountdownTime;  // the countdown window's clock
+    bool CountdownOpen = false;
+    int TimerDialogOpened = 0;
+    int PresetManagerOpened = 0;
+    int PresetsChangedCount = 0;
     bool MainEnabled = true;
     bool SecondaryUnloaded = false;
     bool Ended = false;                     // EndApplication was called
@@ -65,7 +71,18 @@ public:
     void OpenAutoRefreshSetup() override { ++AutoRefreshSetupOpened; }
     quint32 SystemHighlightColor() const override { return Highlight; }
     void BringToFront() override { ++BroughtToFront; }
-    void ShowShutdownCountdown() override { ++CountdownShown; }
+    void ShowShutdownCountdown() override {
+        ++CountdownShown;
+        CountdownOpen = true;
+    }
+    void ShowCountdownStep(int step, const QString& time) override {
+        CountdownStep = step;
+        CountdownTime = time;
+    }
+    void CloseShutdownCountdown() override { CountdownOpen = false; }
+    void OpenTimerDialog() override { ++TimerDialogOpened; }
+    void OpenPresetManager() override { ++PresetManagerOpened; }
+    void PresetsChanged() override { ++PresetsChangedCount; }
     void SetMainWindowEnabled(bool enabled) override { MainEnabled = enabled; }
     void UnloadSecondaryWindows() override { SecondaryUnloaded = true; }
     void EndApplication() override { Ended = true; }
