@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 #include <map>
 #include <memory>
 
@@ -16,6 +17,7 @@ class QListView;
 class QPlainTextEdit;
 class QToolButton;
 class MenuMirror;
+class frmHelp;
 class frmInfo;
 
 class frmPlayer : public QMainWindow, public PlayerView {
@@ -50,6 +52,8 @@ public:
     void ShowSplashFailure(const QString& caption, const QString& status) override;
     void CloseSplash() override;
     void OpenInfoWindow(bool promo, QChar place) override;
+    void ApplyFlatStyle(int style) override;
+    void OpenHelp() override;
     void OpenSetup(int page, bool markSoundChoices) override;
     QStringList OpenFilesDialog(const QString& title, const std::vector<FileFilter>& filters,
                                 const QString& initialDir, bool multiple) override;
@@ -87,6 +91,8 @@ private:
     void ApplyPendingOuterSize();
 
     frmInfo& splash_;
+    QPointer<frmHelp> help_; // while the help viewer is open
+    QString executableName_; // the readme installed beside the executable has its stem
     std::unique_ptr<Player> player_;
     QWidget* client_ = nullptr;
     QWidget* panel_ = nullptr; // ePic(0)
