@@ -54,6 +54,11 @@ public:
     // button and stays on top. `place` is a number-pad digit: "1", "4", "7" at the left screen edge,
     // "3", "6", "9" at the right; "7", "8", "9" at the top, "1", "2", "3" at the bottom.
     virtual void OpenInfoWindow(bool promo, QChar place) = 0;
+    // The flat look for command buttons ("/FLAT" 1): the info window's two; with 2 ("/FFLAT",
+    // "/FLAT!") also the main window's two "..." buttons.
+    virtual void ApplyFlatStyle(int) {}
+    // Opens the help viewer, which reads the readme; an open help viewer stays as it is.
+    virtual void OpenHelp() {}
 
     // --- other windows -------------------------------------------------------------------------------
     // The settings dialog on page `page` (0-based), with the sound output choices marked.

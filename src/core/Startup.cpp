@@ -280,6 +280,7 @@ bool Startup::RunSequence(const Process& process) {
         p_.settingsFile.ReadStartupSettings();
 
     ApplyFlatStyleAndMessageMode();
+    if (s.FlatStyle != 0) p_.view.ApplyFlatStyle(s.FlatStyle);
     ApplySavedWindowRectangle();
     s.Locked = s.Has("/LOCKED") || s.Has("/KIOSK");
     s.AllowVolume = s.Has("/VOLUME");
@@ -358,7 +359,9 @@ bool Startup::RunSequence(const Process& process) {
         QChar digit;
         if (promo) digit = CharAfterSwitch(s.CommandLine, QLatin1String("/PROMO"));
         if (digit.isNull() && info) digit = CharAfterSwitch(s.CommandLine, QLatin1String("/INFO"));
-        p_.view.OpenInfoWindow(promo, digit);
+        p_.menuCommands.About(promo, digit);
+        // A promotion stays on screen: nothing offers to open or close it again.
+        SetMenusVisible(p_.window, "mHm", {1, 2}, !promo);
     } else {
         p_.view.CloseSplash();
     }

@@ -2,6 +2,7 @@
 
 #include "core/Player.h"
 #include "settings/SettingMarks.h"
+#include "velloria/SoundLibrary.h"
 
 bool MenuCommands::Guarded() const {
     return p_.guards.Busy || p_.guards.Working;
@@ -140,7 +141,15 @@ void MenuCommands::mTMenu_Click(int index) {
 }
 
 void MenuCommands::mHm_Click(int index) {
-    if (index == 2) p_.view.OpenInfoWindow(false, QChar());
+    if (index == 0) p_.view.OpenHelp();
+    if (index == 2) About(false, QChar());
+}
+
+void MenuCommands::About(bool promo, QChar place) {
+    p_.view.OpenInfoWindow(promo, place);
+    // The status line shows what the engine reports now, not the start-up's last progress text.
+    if (velloria::SoundLibrary* library = p_.sound.Library())
+        p_.view.SetSplashStatus(SoundSetup::VersionText(library->FSOUND_GetVersion()));
 }
 
 // --- tray and mini menus ------------------------------------------------------------------------------

@@ -23,6 +23,9 @@ public:
     void mOLoadPSet_Click(int index);
     void mTMenu_Click(int index);
     void mHm_Click(int index);
+    // "About...": the info window with the sound engine's version and its verdict. With `promo` it
+    // cannot be closed; `place` is the number-pad digit that places it (PlayerView::OpenInfoWindow).
+    void About(bool promo, QChar place);
     void mIMenu_Click(int index);
     void mIVolume_Click(int index);
     void mIOptions_Click(int index);

@@ -1,39 +1,74 @@
 #include "ui/frmInfo.h"
 
 #include "base/TextTable.h"
+#include "ui/VersionLine.h"
+#include "ui/widgets/MakeFlat.h"
+#include "ui/widgets/Pictures.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QVBoxLayout>
+
+namespace {
+
+QLabel* Label(QWidget* parent, int index, QRect place, Qt::Alignment alignment, bool bold) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QStringLiteral("lLabel%1").arg(index));
+    label->setGeometry(place);
+    label->setAlignment(alignment);
+    label->setTextFormat(Qt::PlainText);
+    QFont font = label->font();
+    font.setBold(bold);
+    label->setFont(font);
+    return label;
+}
+
+} // namespace
 
 frmInfo::frmInfo(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral(" ")); // the splash has no caption of its own
-    auto* layout = new QVBoxLayout(this);
-    for (int i = 0; i < 5; ++i) {
-        lLabel[i] = new QLabel(this);
-        lLabel[i]->setObjectName(QStringLiteral("lLabel%1").arg(i));
-        lLabel[i]->setWordWrap(true);
-        layout->addWidget(lLabel[i]);
-    }
-    QFont title = lLabel[0]->font();
-    title.setPointSizeF(title.pointSizeF() * 1.8);
-    title.setBold(true);
-    lLabel[0]->setFont(title);
-    lLabel[0]->setText(Text(0));
-    auto* buttons = new QHBoxLayout;
-    layout->addLayout(buttons);
-    buttons->addStretch();
+    setWindowIcon(PictureIcon(100));
+    setFixedSize(334, 156);
+    // White with black text, whatever the desktop's colours.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, Qt::white);
+    colours.setColor(QPalette::WindowText, Qt::black);
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("ePic0"));
+    icon->setGeometry(16, 14, 32, 32);
+    icon->setPixmap(PicturePixmap(100, QSize(32, 32), devicePixelRatioF()));
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop, centre = Qt::AlignHCenter | Qt::AlignTop;
+    lLabel[0] = Label(this, 0, {56, 8, 273, 15}, left, true);
+    lLabel[1] = Label(this, 1, {56, 24, 273, 33}, left, false);
+    lLabel[2] = Label(this, 2, {8, 56, 321, 41}, centre, false);
+    lLabel[4] = Label(this, 4, {8, 96, 321, 15}, centre, true);
+    lLabel[3] = Label(this, 3, {8, 132, 233, 17}, Qt::AlignLeft | Qt::AlignVCenter, true);
+    lLabel[0]->setText(PlayerVersionLine());
+    lLabel[1]->setText(Text(122) + u'\n' + Text(123));
+    lLabel[2]->setText(Text(124));
+    lLabel[4]->setText(Text(125));
+    // A decorative strip above the status line.
+    auto* strip = new QLabel(this);
+    strip->setObjectName(QStringLiteral("ePic1"));
+    strip->setGeometry(0, 116, 331, 8);
+    strip->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
+                                        "stop:0 #1d4f91, stop:0.6 #3a8fd6, stop:1 #ffffff);"));
+
     for (int i = 0; i < 2; ++i) {
         eButton[i] = new QPushButton(Text(128 + i), this);
         eButton[i]->setObjectName(QStringLiteral("eButton%1").arg(i));
+        eButton[i]->setGeometry(160 + 88 * i, 128, 81, 25);
         eButton[i]->hide();
-        buttons->addWidget(eButton[i]);
     }
+    // "&Retry" takes Enter; Esc is the cancel key (reject).
+    eButton[0]->setDefault(true);
+    eButton[1]->setAutoDefault(false);
     connect(eButton[0], &QPushButton::clicked, this, [this] {
         lLabel[3]->clear();
         setWindowTitle(QString());
@@ -44,7 +79,6 @@ frmInfo::frmInfo(QWidget* parent) : QDialog(parent) {
         if (OnRetry) OnRetry();
     });
     connect(eButton[1], &QPushButton::clicked, this, &frmInfo::Close);
-    setMinimumWidth(320);
 }
 
 void frmInfo::SetStatus(const QString& text) {
@@ -59,7 +93,6 @@ void frmInfo::SetTopmost(bool topmost) {
 void frmInfo::ShowFailure(const QString& caption, const QString& status) {
     setWindowTitle(caption);
     lLabel[3]->setText(status);
-    lLabel[4]->clear();
     failed_ = true;
     promo_ = false;
     eButton[0]->show();
@@ -69,9 +102,14 @@ void frmInfo::ShowFailure(const QString& caption, const QString& status) {
 
 void frmInfo::ShowAbout(bool promo, QChar place) {
     promo_ = promo;
+    failed_ = false;
+    eButton[0]->hide();
     eButton[1]->setVisible(!promo);
-    SetTopmost(promo);
-    adjustSize();
+    setWindowTitle(Text(100));
+    if (promo)
+        SetTopmost(true);
+    else
+        show();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QPoint at = pos();
     if (place == u'1' || place == u'4' || place == u'7') at.setX(screen.left());
@@ -81,6 +119,16 @@ void frmInfo::ShowAbout(bool promo, QChar place) {
     if (place == u'1' || place == u'2' || place == u'3')
         at.setY(screen.top() + screen.height() - frameGeometry().height());
     move(at);
+}
+
+void frmInfo::CloseSplash() {
+    setWindowFlag(Qt::WindowStaysOnTopHint, false);
+    hide();
+}
+
+void frmInfo::MakeButtonsFlat() {
+    MakeFlat(eButton[0]);
+    MakeFlat(eButton[1]);
 }
 
 void frmInfo::Unload() {

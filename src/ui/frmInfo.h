@@ -1,5 +1,5 @@
 // The info window: splash at start-up with its status line, the failure state with "&Retry" and
-// "&Close", and the about window.
+// "&Close", and the about window with the player's version and the sound engine's.
 #pragma once
 
 #include <QDialog>
@@ -17,7 +17,13 @@ public:
     void SetTopmost(bool topmost);
     // Shows the failure state: caption, status, both buttons, not topmost.
     void ShowFailure(const QString& caption, const QString& status);
+    // Shows the about state: caption "Info...", "&Close" (none with `promo`, which also keeps the
+    // window on top), placed by the number-pad digit `place`. The caller writes the status line.
     void ShowAbout(bool promo, QChar place);
+    // The start-up is done with the splash: it hides and no longer stays on top.
+    void CloseSplash();
+    // The flat look for both buttons ("/FLAT").
+    void MakeButtonsFlat();
     // The player ends: the window closes whatever state it is in.
     void Unload();
 

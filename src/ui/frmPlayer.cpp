@@ -5,10 +5,13 @@
 #include "platform/FileManager.h"
 #include "settings/frmSetup.h"
 #include "playlist/frmAutoRefresh.h"
+#include "ui/frmHelp.h"
 #include "ui/frmInfo.h"
 #include "ui/frmPlayerInput.h"
 #include "ui/kwMenuA.h"
 #include "ui/widgets/Bars.h"
+#include "ui/widgets/Fonts.h"
+#include "ui/widgets/MakeFlat.h"
 #include "ui/widgets/MenuMirror.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/PlaylistDelegate.h"
@@ -32,12 +35,6 @@
 #include <QToolButton>
 
 namespace {
-
-QFont ListFont() {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(8.25);
-    return font;
-}
 
 QLabel* SunkenLabel(QWidget* parent, Qt::Alignment alignment) {
     auto* label = new QLabel(parent);
@@ -95,7 +92,7 @@ void frmPlayer::CreateControls() {
     client_->setMinimumSize(0, 0);
     resize(MainLayout::ClientWidth, MainLayout::ClientHeight + menuBar()->sizeHint().height());
 
-    const QFont listFont = ListFont();
+    const QFont listFont = FixedPitchFont();
     lPlayList = new QListView(client_);
     lPlayList->setFont(listFont);
     lPlayList->setUniformItemSizes(true); // rows of one height: 32768 rows lay out at once
@@ -217,6 +214,7 @@ void frmPlayer::MirrorWindow() {
 
 bool frmPlayer::Load(const Startup::Process& process) {
     player_->sound.LibraryFolder = QFileInfo(process.executablePath).absolutePath();
+    executableName_ = QFileInfo(process.executablePath).fileName();
     loaded_ = player_->startupSequence.Load(process);
     return loaded_;
 }
@@ -459,7 +457,7 @@ void frmPlayer::ShowSplashFailure(const QString& caption, const QString& status)
 }
 
 void frmPlayer::CloseSplash() {
-    splash_.hide();
+    splash_.CloseSplash();
 }
 
 void frmPlayer::OpenInfoWindow(bool promo, QChar place) {
@@ -503,6 +501,21 @@ void frmPlayer::OpenAutoRefreshSetup() {
     autoRefreshWindow_->raise();
     autoRefreshWindow_->activateWindow();
 }
+void frmPlayer::ApplyFlatStyle(int style) {
+    splash_.MakeButtonsFlat();
+    if (style == 2)
+        for (int i = 0; i < 2; ++i)
+            MakeFlat(qobject_cast<QAbstractButton*>(controls_.at({Control::eButton, i})));
+}
+
+void frmPlayer::OpenHelp() {
+    if (help_) return;
+    const Switches& s = player_->switches;
+    help_ = new frmHelp(ReadmePath(s.BasePath, s.AppFolder, executableName_), s.Locked, s.FlatStyle);
+    help_->show();
+}
+
+void frmPlayer::OpenSetup(int, bool) {}
 
 // --- PlayerView: dialogs
 // ------------------------------------------------------------------------------------

@@ -17,6 +17,7 @@ class QListView;
 class QPlainTextEdit;
 class QToolButton;
 class MenuMirror;
+class frmHelp;
 class frmInfo;
 class frmSetup;
 class frmAutoRefresh;
@@ -53,6 +54,8 @@ public:
     void ShowSplashFailure(const QString& caption, const QString& status) override;
     void CloseSplash() override;
     void OpenInfoWindow(bool promo, QChar place) override;
+    void ApplyFlatStyle(int style) override;
+    void OpenHelp() override;
     void OpenSetup(int page, bool markSoundChoices) override;
     bool SetupOpen() const override;
     void EnableSetupWindows(bool enabled) override;
@@ -95,6 +98,8 @@ private:
 
     frmInfo& splash_;
     QPointer<frmSetup> setup_; // the settings dialog while it is open
+    QPointer<frmHelp> help_; // while the help viewer is open
+    QString executableName_; // the readme installed beside the executable has its stem
     std::unique_ptr<Player> player_;
     QWidget* client_ = nullptr;
     QWidget* panel_ = nullptr; // ePic(0)

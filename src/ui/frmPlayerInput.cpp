@@ -2,6 +2,7 @@
 
 #include "base/VirtualKeys.h"
 #include "core/Player.h"
+#include "ui/frmHelp.h"
 #include "ui/frmInfo.h"
 #include "ui/frmPlayer.h"
 
@@ -133,6 +134,7 @@ void frmPlayer::SetMainWindowEnabled(bool enabled) {
 
 void frmPlayer::UnloadSecondaryWindows() {
     splash_.Unload();
+    if (help_) help_->close();
 }
 
 void frmPlayer::EndApplication() {

@@ -1,6 +1,8 @@
-// The README lists every command that other programs may send; the list must say what the player
-// really accepts, so it is checked against the command table row by row.
+// The README and the user guide shown by the help viewer list every command that other programs
+// may send; the lists must say what the player really accepts, so they are checked against the
+// command table row by row.
 #include "core/CommandTable.h"
+#include "ui/ReadmeTopics.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -22,9 +24,23 @@ QStringList ReadmeCommandRows() {
     return rows;
 }
 
-} // namespace
+// The command rows of the guide's "Remote commands" topic ("  204        next song" once the topic
+// has dropped the two blanks that make a text line).
+QStringList GuideCommandRows() {
+    const Readme guide = ReadReadme(QStringLiteral(VELLORIA_SOURCE_DIR "/resources/velloria.txt"), false);
+    static const QRegularExpression row(QStringLiteral(R"(^  (\d+(?:\.\.\d+)?) +(.+)$)"));
+    QStringList rows;
+    for (const ReadmeTopic& topic : guide.topics) {
+        if (topic.title != QLatin1String("Remote commands")) continue;
+        for (const QString& line : topic.text.split(QStringLiteral("\r\n"))) {
+            const QRegularExpressionMatch m = row.match(line);
+            if (m.hasMatch()) rows << m.captured(1) + QStringLiteral(" ") + m.captured(2);
+        }
+    }
+    return rows;
+}
 
-TEST(RemoteCommandList, ReadmeListsExactlyTheRemoteCommands) {
+QStringList RemoteCommandRows() {
     QStringList expected;
     for (const CommandRow& r : CommandTable()) {
         if (!r.remote) continue;
@@ -32,8 +48,17 @@ TEST(RemoteCommandList, ReadmeListsExactlyTheRemoteCommands) {
             r.from == r.to ? QString::number(r.from) : QStringLiteral("%1..%2").arg(r.from).arg(r.to);
         expected << number + QStringLiteral(" ") + QString::fromUtf8(r.name);
     }
+    return expected;
+}
+
+} // namespace
+
+TEST(RemoteCommandList, ReadmeAndGuideListExactlyTheRemoteCommands) {
+    const QStringList expected = RemoteCommandRows();
     EXPECT_EQ(ReadmeCommandRows(), expected) << "README rows should read:\n"
                                              << expected.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(GuideCommandRows(), expected) << "the guide's rows should read:\n"
+                                            << expected.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(RemoteCommandList, OnlyTableNumbersReachTheDispatcher) {

@@ -55,8 +55,10 @@ TEST_F(StartupTest, SwitchResults) {
     for (const Case& c : cases) {
         player = std::make_unique<Player>(clock, view);
         player->sound.UseLibrary(&sound);
+        view.FlatStyle = 0;
         ASSERT_TRUE(Start(c.args));
         EXPECT_EQ(p().switches.FlatStyle, c.flatStyle) << c.args.join(' ').toStdString();
+        EXPECT_EQ(view.FlatStyle, c.flatStyle) << "the windows' buttons";
         EXPECT_EQ(p().switches.MessageMode, c.messageMode) << c.args.join(' ').toStdString();
         EXPECT_EQ(p().switches.Locked, c.locked) << c.args.join(' ').toStdString();
         EXPECT_EQ(p().switches.AllowVolume, c.allowVolume) << c.args.join(' ').toStdString();
@@ -261,6 +263,8 @@ TEST_F(StartupTest, TheInfoWindowIsPlacedByTheDigitAfterItsSwitch) {
         EXPECT_EQ(view.InfoOpen, c.open) << c.args.join(' ').toStdString();
         EXPECT_EQ(view.InfoPromo, c.promo && c.open) << c.args.join(' ').toStdString();
         EXPECT_EQ(view.InfoPlace, c.place) << c.args.join(' ').toStdString();
+        EXPECT_EQ(p().window.Menu(QStringLiteral("mHm"), 2).Visible, !c.promo) << "About";
+        EXPECT_EQ(p().window.Menu(QStringLiteral("mHm"), 1).Visible, !c.promo) << "its separator";
     }
 }
 

@@ -27,6 +27,8 @@ public:
     bool InfoOpen = false;
     bool InfoPromo = false;
     QChar InfoPlace;
+    int FlatStyle = 0;
+    int HelpOpened = 0;
     int SetupPage = -1;
     int AutoRefreshSetupOpened = 0; // times the autorefresh setup window was asked for
     quint32 Highlight = 0xFF3399FFu;
@@ -67,6 +69,8 @@ public:
     void ShowSplashFailure(const QString& caption, const QString& status) override;
     void CloseSplash() override { SplashVisible = false; }
     void OpenInfoWindow(bool promo, QChar place) override;
+    void ApplyFlatStyle(int style) override { FlatStyle = style; }
+    void OpenHelp() override { ++HelpOpened; }
     void OpenSetup(int page, bool) override { SetupPage = page; }
     void OpenAutoRefreshSetup() override { ++AutoRefreshSetupOpened; }
     quint32 SystemHighlightColor() const override { return Highlight; }

@@ -11,3 +11,11 @@ template <class Application> Application& TestApplication(const char* name) {
     static auto* app = new Application(argc, argv);
     return *app;
 }
+
+// A fixture's first member: the program's application object exists before any widget member is
+// made (whichever fixture made it).
+template <class Application> struct ApplicationFirst {
+    explicit ApplicationFirst(const char* name) {
+        if (!Application::instance()) TestApplication<Application>(name);
+    }
+};

@@ -1,6 +1,7 @@
 // What the Playcontrol, volume, Options, tray and mini menu items do, their guards, and that items
 // the user cannot reach do nothing.
 #include "base/TextTable.h"
+#include "playback/SoundSetup.h"
 #include "support/PlayerFixture.h"
 
 #include <gmock/gmock.h>
@@ -130,9 +131,20 @@ INSTANTIATE_TEST_SUITE_P(FileTrayAndMiniMenus, QuitItem,
                          ::testing::Values(std::pair{"mFMenu", 15}, std::pair{"mIMenu", 27},
                                            std::pair{"mMMenu", 11}));
 
+TEST_F(MenuCommandsTest, AboutShowsTheVersionTheEngineReportsNow) {
+    for (float version : {3.61f, 3.7f}) {
+        sound.Version = version;
+        view.SplashStatus = {Text(107)}; // the start-up's last progress text
+        Choose("mHm", 2);
+        EXPECT_TRUE(view.InfoOpen);
+        EXPECT_FALSE(view.InfoPromo);
+        EXPECT_EQ(view.SplashStatus.last(), SoundSetup::VersionText(version));
+    }
+}
+
 TEST_F(MenuCommandsTest, OtherItems) {
-    Choose("mHm", 2);
-    EXPECT_TRUE(view.InfoOpen);
+    Choose("mHm", 0);
+    EXPECT_EQ(view.HelpOpened, 1);
     Choose("mOMenu", 15);
     EXPECT_EQ(view.SetupPage, 0);
     sound.Clear();

@@ -3,6 +3,7 @@
 #include "support/FakeClock.h"
 #include "support/RecordingSoundLibrary.h"
 #include "ui/MenuTable.h"
+#include "ui/frmHelp.h"
 #include "ui/frmInfo.h"
 #include "ui/frmPlayer.h"
 #include "ui/widgets/MenuMirror.h"
@@ -10,12 +11,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -200,3 +205,55 @@ TEST(Pictures, EveryPictureTheWindowShowsExistsAndDraws) {
         for (size_t b = a + 1; b < states.size(); ++b)
             EXPECT_NE(states[a], states[b]) << 200 + a << " and " << 200 + b;
 }
+
+namespace {
+
+// F1 opens one help viewer on the guide beside the executable, named after it; a second F1 keeps
+// it; the exit unloads it.
+TEST_F(WindowTest, HelpItemOpensOneViewerOnTheGuideBesideTheExecutable) {
+    QFile guide(dir.filePath(QStringLiteral("velloria.txt")));
+    ASSERT_TRUE(guide.open(QIODevice::WriteOnly));
+    guide.write("Keys\r\n----\r\n  Z: previous\r\nFiles\r\n-----\r\n  velloria.ini\r\n");
+    guide.close();
+    Start();
+    Action("mHm", 0)->trigger();
+    Action("mHm", 0)->trigger();
+    QList<frmHelp*> viewers;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* help = qobject_cast<frmHelp*>(w); help && help->isVisible()) viewers << help;
+    ASSERT_EQ(viewers.size(), 1);
+    EXPECT_EQ(viewers[0]->findChild<QLabel*>(QStringLiteral("eLabel"))->text(), QStringLiteral("Keys"));
+    QPointer<frmHelp> viewer = viewers[0];
+    window->UnloadSecondaryWindows();
+    EXPECT_FALSE(viewer && viewer->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// "/FLAT" flattens the info window's buttons only; "/FFLAT" also the main window's "..." buttons.
+TEST_F(WindowTest, FlatSwitchesFlattenTheirButtons) {
+    struct Case {
+        const char* name;
+        QStringList switches;
+        bool info, main;
+    } cases[] = {
+        {"none", {}, false, false}, {"/FLAT", {"/FLAT"}, true, false}, {"/FFLAT", {"/FFLAT"}, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frmInfo info;
+        frmPlayer* player = new frmPlayer(clock, info);
+        player->player().sound.UseLibrary(&sound);
+        ASSERT_TRUE(player->Load({dir.filePath(QStringLiteral("velloria")), c.switches, 1}));
+        EXPECT_EQ(info.findChild<QPushButton*>(QStringLiteral("eButton0"))->isFlat(), c.info);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(player->findChild<QToolButton*>(QStringLiteral("eButton(%1)").arg(i))->autoRaise(),
+                      c.main);
+        for (int id = SpectrumTimerId; id <= MiniDisplayTimerId; ++id)
+            clock.KillTimer(id);
+        delete player;
+    }
+}
+
+} // namespace
