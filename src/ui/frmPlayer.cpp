@@ -515,8 +515,6 @@ void frmPlayer::OpenHelp() {
     help_->show();
 }
 
-void frmPlayer::OpenSetup(int, bool) {}
-
 // --- PlayerView: dialogs
 // ------------------------------------------------------------------------------------
 
