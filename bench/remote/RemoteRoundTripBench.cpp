@@ -1,9 +1,10 @@
-// Round trip of a remote command: a D-Bus call to the player's message port until the command has
-// acted (the port replies once the command has run). The player runs headless on this process's
-// main thread with its real message port; the calls come from a second thread over a connection
-// of their own, as from another program. Run on a private bus:
+// Round trip of a remote command: a D-Bus call to the player's message port until its reply (the
+// port replies at once and the command runs afterwards; each call checks, untimed, that the
+// command acted). The player runs headless on this process's main thread with its real message
+// port; the calls come from a second thread over a connection of their own, as from another
+// program. Run on a private bus:
 //   dbus-run-session -- build/bench/bench/bench_remote
-// With "--serve" it only hosts the player (for timing "velloria --send" with bench/remote/send.sh).
+// bench/remote/send.sh times "velloria --send" against the real player during a fade.
 #include "base/EventClock.h"
 #include "core/Player.h"
 #include "platform/linux/DBusMessageService.h"
@@ -14,7 +15,6 @@
 #include <QDBusMessage>
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <cstring>
 #include <thread>
 
 namespace {
@@ -66,7 +66,16 @@ QDBusMessage PostMessage(int command) {
     return call;
 }
 
-// Volume to 0 % and back to 100 %: each call returns once the volume is set.
+// The player's volume, read on its own thread: after every command posted before.
+int PlayerVolume() {
+    int volume = -1;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&] { volume = player->settings.Volume; },
+        Qt::BlockingQueuedConnection);
+    return volume;
+}
+
+// Volume to 0 % and back to 100 %.
 void RemoteCommandRoundTrip(benchmark::State& state) {
     QDBusConnection client =
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("client"));
@@ -76,7 +85,9 @@ void RemoteCommandRoundTrip(benchmark::State& state) {
         const QDBusMessage reply = client.call(low ? up : down, QDBus::Block, 5000);
         if (reply.type() == QDBusMessage::ErrorMessage) state.SkipWithError("no reply from the player");
         low = !low;
-        if (player->settings.Volume != (low ? 0 : 255)) state.SkipWithError("the command did not act");
+        state.PauseTiming();
+        if (PlayerVolume() != (low ? 0 : 255)) state.SkipWithError("the command did not act");
+        state.ResumeTiming();
     }
 }
 BENCHMARK(RemoteCommandRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
@@ -84,7 +95,6 @@ BENCHMARK(RemoteCommandRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool serve = argc > 1 && std::strcmp(argv[1], "--serve") == 0;
     QCoreApplication app(argc, argv);
     EventClock clock;
     HeadlessView view;
@@ -95,11 +105,6 @@ int main(int argc, char** argv) {
     if (!p.remoteControl.Start()) {
         std::fprintf(stderr, "cannot open the message port (no session bus?)\n");
         return 1;
-    }
-    if (serve) {
-        std::printf("serving\n");
-        std::fflush(stdout);
-        return app.exec();
     }
     benchmark::Initialize(&argc, argv);
     std::thread runner([&] {

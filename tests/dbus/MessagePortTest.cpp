@@ -5,6 +5,9 @@
 
 #include <QCoreApplication>
 #include <QDBusMessage>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <atomic>
 #include <thread>
 
@@ -95,6 +98,32 @@ TEST_F(MessagePort, SendSaysClearlyWhenNoPlayerRuns) {
     p().remoteControl.Stop(); // the player ended: its name is gone again
     run = Send(QStringLiteral("204"));
     EXPECT_EQ(run.exitCode, 1);
+}
+
+// The first stage on its own: no bus to reach, and no player library beside the executable.
+TEST_F(MessagePort, TheExecutableSaysClearlyWhatIsMissing) {
+    QProcess send;
+    QProcessEnvironment noBus = QProcessEnvironment::systemEnvironment();
+    noBus.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent/bus"));
+    send.setProcessEnvironment(noBus);
+    send.start(PlayerExecutable(), {QStringLiteral("--send"), QStringLiteral("204")});
+    ASSERT_TRUE(send.waitForFinished(30000));
+    EXPECT_EQ(send.exitCode(), 1);
+    const QString noBusError = QString::fromLocal8Bit(send.readAllStandardError());
+    EXPECT_TRUE(noBusError.startsWith(QStringLiteral("velloria: Cannot reach the session bus: ")))
+        << noBusError.toStdString();
+
+    QTemporaryDir alone;
+    const QString copy = alone.filePath(QStringLiteral("velloria"));
+    ASSERT_TRUE(QFile::copy(PlayerExecutable(), copy));
+    QProcess player;
+    player.start(copy, {});
+    ASSERT_TRUE(player.waitForFinished(30000));
+    EXPECT_EQ(player.exitCode(), 1);
+    const QString noLibrary = QString::fromLocal8Bit(player.readAllStandardError());
+    EXPECT_TRUE(noLibrary.contains(QStringLiteral("The player cannot be started: ")) &&
+                noLibrary.contains(QStringLiteral("libvelloria_player.so")))
+        << noLibrary.toStdString();
 }
 
 TEST_F(MessagePort, SendRefusesWhatIsNoCommand) {
