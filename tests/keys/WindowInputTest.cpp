@@ -97,6 +97,9 @@ TEST_F(WindowInput, TheCloseBoxRunsTheExit) {
     EXPECT_FALSE(p().switches.AppEnding);
     delete window;
     window = nullptr;
+    // The first player ended without its exit's write, so its file holds the fail-safe marker,
+    // which would open the settings dialog (and an open settings dialog refuses the exit).
+    Settings("OutputMode=1\r\nAutoPlay=0\r\n");
     Open();
     EXPECT_TRUE(window->close());
     EXPECT_TRUE(p().switches.AppEnding);
