@@ -15,7 +15,8 @@ build_packages=(
 test_packages=(
     xvfb xauth x11-apps x11-utils imagemagick xdotool openbox trayer dbus playerctl qdbus-qt6 libglib2.0-bin
     ffmpeg sox lame vorbis-tools pipewire pipewire-pulse pipewire-alsa wireplumber pulseaudio-utils
-    alsa-utils libtag1-dev clang libclang-rt-14-dev clang-format-14 time hyperfine xdg-utils desktop-file-utils
+    alsa-utils libtag1-dev clang libclang-rt-14-dev clang-format-14 time hyperfine xdg-utils
+    desktop-file-utils appstream dpkg-dev file
 )
 
 wanted=("${build_packages[@]}")

@@ -110,7 +110,10 @@ QString FolderWithSlash(const QString& folder) {
 }
 
 QString FilesFolder(const QString& appFolder) {
-    if (QFileInfo(appFolder).isWritable()) return appFolder;
+    // A build tree (its bin/ folder lies in the folder of CMake's cache) is no home for a user's
+    // files: removing the build would lose them.
+    const bool buildTree = QFileInfo::exists(appFolder + QStringLiteral("/../CMakeCache.txt"));
+    if (!buildTree && QFileInfo(appFolder).isWritable()) return appFolder;
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (config.isEmpty()) config = QDir::homePath() + QStringLiteral("/.config");
     const QString folder = config + QStringLiteral("/velloria");

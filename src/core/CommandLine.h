@@ -13,7 +13,8 @@ namespace CommandLineRules {
 QString BasePathFor(const QString& appFolder, const QString& exeName);
 
 // Where the player's own files live: the application folder when it is writable (a portable
-// install, the build tree), otherwise $XDG_CONFIG_HOME/velloria (created when missing).
+// install), otherwise, and always for a build tree (the application folder's parent holds
+// CMakeCache.txt), $XDG_CONFIG_HOME/velloria (created when missing).
 QString FilesFolder(const QString& appFolder);
 
 // The folder with a trailing "/" (the root "/" stays as it is).

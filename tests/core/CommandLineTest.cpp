@@ -275,3 +275,16 @@ TEST(BasePath, FilesLiveBesideTheExecutableOnlyWhenItsFolderIsWritable) {
     EXPECT_TRUE(QFileInfo(config.path() + "/velloria").isDir());
     qunsetenv("XDG_CONFIG_HOME");
 }
+
+TEST(BasePath, ABuildTreeKeepsNoFilesBesideTheExecutable) {
+    QTemporaryDir build, config;
+    ASSERT_TRUE(QDir(build.path()).mkdir("bin"));
+    const QString bin = build.filePath("bin");
+    EXPECT_EQ(FilesFolder(bin), bin);
+    QFile cache(build.filePath("CMakeCache.txt"));
+    ASSERT_TRUE(cache.open(QIODevice::WriteOnly));
+    cache.close();
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    EXPECT_EQ(FilesFolder(bin), config.path() + "/velloria");
+    qunsetenv("XDG_CONFIG_HOME");
+}
