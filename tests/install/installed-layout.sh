@@ -22,7 +22,7 @@ fail() {
 prefix="$work/usr"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 private=lib/velloria
-for f in $private/velloria $private/libvelloria_sound.so $private/libvelloria_sound_{stream,tracker,midi,cd}.so \
+for f in $private/velloria $private/libvelloria_player.so $private/libvelloria_sound.so $private/libvelloria_sound_{stream,tracker,midi,cd}.so \
     $private/velloria.txt share/applications/velloria.desktop share/icons/hicolor/scalable/apps/velloria.svg \
     share/metainfo/org.velloria.Velloria.metainfo.xml share/doc/velloria/copyright; do
     [[ -f "$prefix/$f" ]] || fail "not installed: $f"
