@@ -7,6 +7,7 @@
 
 #include <QIcon>
 #include <QMainWindow>
+#include <QPointer>
 #include <map>
 #include <memory>
 
@@ -17,6 +18,9 @@ class QPlainTextEdit;
 class QToolButton;
 class MenuMirror;
 class frmInfo;
+class frmPreset;
+class frmShutDown;
+class frmTimer;
 
 class frmPlayer : public QMainWindow, public PlayerView {
     Q_OBJECT
@@ -69,6 +73,13 @@ public:
     void SetMainWindowEnabled(bool enabled) override;
     void UnloadSecondaryWindows() override;
     void EndApplication() override;
+    // The timer dialog, the countdown window and the preset manager (frmPlayerDialogs.cpp).
+    void ShowShutdownCountdown() override;
+    void ShowCountdownStep(int step, const QString& time) override;
+    void CloseShutdownCountdown() override;
+    void OpenTimerDialog() override;
+    void OpenPresetManager() override;
+    void PresetsChanged() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -100,4 +111,8 @@ private:
     QSize pendingOuter_; // outer size asked for before the window manager's frame was known
     QSize pendingInner_; // the inner size given for it meanwhile
     PlayerInputFilter* input_ = nullptr;
+    void UnloadDialogs();
+    QPointer<frmTimer> timerDialog_;
+    QPointer<frmShutDown> countdownWindow_;
+    QPointer<frmPreset> presetManager_;
 };

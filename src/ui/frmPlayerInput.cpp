@@ -133,6 +133,7 @@ void frmPlayer::SetMainWindowEnabled(bool enabled) {
 
 void frmPlayer::UnloadSecondaryWindows() {
     splash_.Unload();
+    UnloadDialogs();
 }
 
 void frmPlayer::EndApplication() {
