@@ -83,7 +83,10 @@ frmPlayer::frmPlayer(Clock& clock, frmInfo& splash)
     MirrorWindow();
 }
 
-frmPlayer::~frmPlayer() = default;
+frmPlayer::~frmPlayer() {
+    // The secondary windows are children, deleted only after the player they work on.
+    UnloadDialogs();
+}
 
 void frmPlayer::CreateControls() {
     client_ = new QWidget(this);

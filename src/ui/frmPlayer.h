@@ -21,6 +21,9 @@ class frmHelp;
 class frmInfo;
 class frmSetup;
 class frmAutoRefresh;
+class frmPreset;
+class frmShutDown;
+class frmTimer;
 
 class frmPlayer : public QMainWindow, public PlayerView {
     Q_OBJECT
@@ -79,6 +82,13 @@ public:
     void SetMainWindowEnabled(bool enabled) override;
     void UnloadSecondaryWindows() override;
     void EndApplication() override;
+    // The timer dialog, the countdown window and the preset manager (frmPlayerDialogs.cpp).
+    void ShowShutdownCountdown() override;
+    void ShowCountdownStep(int step, const QString& time) override;
+    void CloseShutdownCountdown() override;
+    void OpenTimerDialog() override;
+    void OpenPresetManager() override;
+    void PresetsChanged() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -114,4 +124,8 @@ private:
     QSize pendingInner_; // the inner size given for it meanwhile
     PlayerInputFilter* input_ = nullptr;
     QPointer<frmAutoRefresh> autoRefreshWindow_;
+    void UnloadDialogs();
+    QPointer<frmTimer> timerDialog_;
+    QPointer<frmShutDown> countdownWindow_;
+    QPointer<frmPreset> presetManager_;
 };

@@ -135,6 +135,7 @@ void frmPlayer::SetMainWindowEnabled(bool enabled) {
 void frmPlayer::UnloadSecondaryWindows() {
     splash_.Unload();
     if (help_) help_->close();
+    UnloadDialogs();
 }
 
 void frmPlayer::EndApplication() {
