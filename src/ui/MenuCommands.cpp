@@ -125,8 +125,11 @@ void MenuCommands::mOLoadPSet_Click(int index) {
 
 // --- Tools and Info ---------------------------------------------------------------------------------
 
-void MenuCommands::mTMenu_Click(int) {
-    // Autorefresh, custom playlists, export and the timer have no operations in the player yet.
+void MenuCommands::mTMenu_Click(int index) {
+    if (index == 5)
+        p_.view.OpenCustomPlaylist();
+    else if (index == 7)
+        p_.view.OpenExport();
 }
 
 void MenuCommands::mHm_Click(int index) {

@@ -51,6 +51,8 @@ public:
     void CloseSplash() override;
     void OpenInfoWindow(bool promo, QChar place) override;
     void OpenSetup(int page, bool markSoundChoices) override;
+    void OpenCustomPlaylist() override; // frmPlayerTools.cpp
+    void OpenExport() override;
     QStringList OpenFilesDialog(const QString& title, const std::vector<FileFilter>& filters,
                                 const QString& initialDir, bool multiple) override;
     QString SaveFileDialog(const QString& title, const std::vector<FileFilter>& filters,

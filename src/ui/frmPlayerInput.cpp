@@ -133,6 +133,9 @@ void frmPlayer::SetMainWindowEnabled(bool enabled) {
 
 void frmPlayer::UnloadSecondaryWindows() {
     splash_.Unload();
+    for (const char* name : {"frmCPList", "frmExport"})
+        if (auto* window = findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            window->close();
 }
 
 void frmPlayer::EndApplication() {
