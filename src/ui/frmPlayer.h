@@ -78,6 +78,10 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Files dropped on the window (frmPlayerDrops.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Key preview, the playlist's mouse and the "..." buttons go to the key and gesture logic.
@@ -87,6 +91,11 @@ private:
     void MirrorWindow();
     bool DropDownEvent(int index, QEvent* event);
     void ApplyPendingOuterSize();
+    // Drag and drop (frmPlayerDrops.cpp): the strip labels that take drops, drops on a label, and a
+    // drag out of the playlist.
+    void SetUpDrops();
+    bool LabelDragEvent(int index, QEvent* event);
+    void StartListDrag();
 
     frmInfo& splash_;
     std::unique_ptr<Player> player_;
