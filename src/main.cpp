@@ -1,4 +1,5 @@
 #include "base/EventClock.h"
+#include "base/FileName.h"
 #include "platform/linux/DBusMessageService.h"
 #include "platform/linux/LinuxSessionControl.h"
 #include "platform/linux/MprisService.h"
@@ -27,7 +28,11 @@ extern "C" __attribute__((visibility("default"))) int velloria_player_main(int a
     MprisService media;
     X11GlobalKeys keys;
     LinuxSessionControl sessionControl;
-    const Startup::Process process{QApplication::applicationFilePath(), QApplication::arguments().mid(1),
+    // The arguments keep their bytes: a song whose name is not UTF-8 is still found.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << DecodeFileName(argv[i]);
+    const Startup::Process process{QApplication::applicationFilePath(), arguments,
                                    QApplication::applicationPid()};
     QPointer<frmPlayer> window;
     auto load = [&] {

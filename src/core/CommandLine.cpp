@@ -10,6 +10,14 @@
 
 namespace CommandLineRules {
 
+bool IsSwitchWord(QStringView word) {
+    if (word.startsWith(u'-')) return true;
+    if (!word.startsWith(u'/')) return false;
+    if (word.startsWith(QLatin1String("/BASE="), Qt::CaseInsensitive)) return true;
+    const qsizetype end = word.indexOf(u' ');
+    return word.left(end < 0 ? word.size() : end).indexOf(u'/', 1) < 0;
+}
+
 namespace {
 
 // The thirty switches whose presence means the command line is complete without the command file.
@@ -20,16 +28,6 @@ constexpr const char* CompleteSwitches[] = {
     "/NOQUIT",    "/NOSAVELIST", "/NOSAVESETTINGS", "/NOSETUP",        "/NOSPECTRUM",    "/NOTASKMGR",
     "/NOVERWARN", "/SECURE",     "/SHELL",          "/SHUTDOWN",       "/VISIBLE",       "/VOLUME",
 };
-
-// A word of the command line that is a switch rather than a path: it starts with "-", or with "/"
-// and holds no further "/" (a path such as /home/me/list.m3u has one), or it is "/BASE=...".
-bool IsSwitchWord(QStringView word) {
-    if (word.startsWith(u'-')) return true;
-    if (!word.startsWith(u'/')) return false;
-    if (word.startsWith(QLatin1String("/BASE="), Qt::CaseInsensitive)) return true;
-    const qsizetype end = word.indexOf(u' ');
-    return word.left(end < 0 ? word.size() : end).indexOf(u'/', 1) < 0;
-}
 
 // Calls `word` with each blank-separated word of `text`; blanks inside double quotes stay in their
 // word (a joined argument such as "/home/me/my list.m3u", or /BASE="/srv/my files/P").

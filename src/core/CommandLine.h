@@ -24,6 +24,10 @@ QString FolderWithSlash(const QString& folder);
 // The value keeps its case; a relative value is taken inside `appFolder`.
 QString ApplyBaseSwitch(const QString& base, const QString& commandLine, const QString& appFolder);
 
+// A word of the command line that is a switch rather than a path: it starts with "-", or with "/"
+// and holds no further "/" (a path such as /home/me/list.m3u has one), or it is "/BASE=...".
+bool IsSwitchWord(QStringView word);
+
 // Whether `commandLine` gives the switch `sw` (upper case, such as "/KIOSK"). Only switch words
 // count: the blank-separated words that start with "/" and hold no further "/" (a path such as
 // /home/me/Default/list.m3u or "/media/cdrom/my list.m3u" is no switch), and of "/BASE=..." only

@@ -25,12 +25,14 @@
 #include "playback/VolumeControl.h"
 #include "playlist/AutoRefresh.h"
 #include "playlist/AutoRefreshDirs.h"
+#include "playlist/CustomPlaylist.h"
 #include "playlist/DirectoryScan.h"
 #include "playlist/DragDrop.h"
 #include "playlist/FileMenu.h"
 #include "playlist/History.h"
 #include "playlist/Playlist.h"
 #include "playlist/PlaylistCopy.h"
+#include "playlist/PlaylistExport.h"
 #include "playlist/PlaylistFile.h"
 #include "playlist/PlaylistMenu.h"
 #include "playlist/PlaylistRemoval.h"
@@ -82,6 +84,8 @@ public:
     FileMenu fileMenu;
     DirectoryScan directoryScan;
     DragDrop dragDrop{*this};
+    CustomPlaylist customPlaylist{*this};
+    PlaylistExport playlistExport{*this};
     PlaylistMenu playlistMenu;
     PlaylistRemoval playlistRemoval;
     PlaylistCopy playlistCopy;

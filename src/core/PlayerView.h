@@ -70,6 +70,10 @@ public:
     // Enables or disables the settings dialog and the autorefresh setup window where they are open
     // (disabled while a crossfade runs).
     virtual void EnableSetupWindows(bool) {}
+    // The custom playlist window (frmCPList) and the export window (frmExport): opened, or brought
+    // forward when open.
+    virtual void OpenCustomPlaylist() {}
+    virtual void OpenExport() {}
 
     // --- dialogs -------------------------------------------------------------------------------------
     // One item of a file dialog's filter: a description and its patterns, separated by ";"

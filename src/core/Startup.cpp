@@ -3,10 +3,12 @@
 #include "base/Random.h"
 #include "base/TextTable.h"
 #include "core/CommandLine.h"
+#include "core/FileArguments.h"
 #include "core/Player.h"
 #include "settings/SettingsInBackground.h"
 #include "velloria/SoundLibrary.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 using namespace CommandLineRules;
@@ -35,6 +37,7 @@ void Startup::WorkOutCommandLine(const Process& process) {
     const QFileInfo exe(process.executablePath);
     s.AppFolder = FolderWithSlash(exe.absolutePath());
     s.ExecutablePath = exe.absoluteFilePath();
+    s.ProcessArguments = process.arguments;
     s.ProcessCommandLine = JoinArguments(process.arguments);
     s.CommandLine = s.ProcessCommandLine;
     const QString base = BasePathFor(FilesFolder(exe.absolutePath()), exe.fileName());
@@ -195,16 +198,20 @@ void Startup::LoadStartupPlaylist() {
     const Switches& s = p_.switches;
     p_.view.SetSplashStatus(Text(105));
     p_.SetBusy(true);
+    // Songs and folders named on the command line join the default playlist as a drop adds them.
+    const QStringList named = FileArguments(s.ProcessArguments, QDir::currentPath());
+    const bool addNamed = AddsAsDrop(named);
     if (!s.Has("/NOLOADLIST")) {
         PlaylistFile& files = p_.playlistFile;
         const QString defaultPlaylist = s.BasePath + QStringLiteral("m3u");
-        if (!files.LoadPlaylist(CommandLineFile(s.ProcessCommandLine), true, false) &&
-            !files.LoadPlaylist(CommandLineFile(s.CommandLine), true, false)) {
+        if (addNamed || (!files.LoadPlaylist(CommandLineFile(s.ProcessCommandLine), true, false) &&
+                         !files.LoadPlaylist(CommandLineFile(s.CommandLine), true, false))) {
             files.LoadPlaylist(defaultPlaylist, true, false);
             files.PlaylistFileName = defaultPlaylist;
         }
     }
     p_.SetBusy(false);
+    if (addNamed) p_.dragDrop.AddNamed(named);
     p_.clock.DoEvents();
 }
 

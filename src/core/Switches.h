@@ -7,6 +7,7 @@
 #include "core/CommandLine.h"
 
 #include <QString>
+#include <QStringList>
 
 struct Switches {
     QString BasePath;    // folder plus file-name stem of the player's own files; ends with "."
@@ -20,6 +21,9 @@ struct Switches {
     int MessageMode = 0;    // 0 default, 1 "/NOMSG": remote commands ignored, 2 "/MSG": kiosk group A lifted
     bool AppEnding = false; // the application is ending
     qint64 ProcessId = 0;
+
+    // The process command line argument by argument, exactly as the system passed them.
+    QStringList ProcessArguments;
 
     bool Has(const char* sw) const { return CommandLineRules::HasSwitch(CommandLine, QLatin1String(sw)); }
 };

@@ -1,6 +1,8 @@
 #include "playlist/AllowedItem.h"
 
-#include <QFileInfo>
+#include "base/FileName.h"
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -34,7 +36,11 @@ QStringView NameOf(QStringView path) {
 
 int AllowedItem(const QString& path) {
     // A name with a NUL in it (from a damaged playlist) names no file.
-    if (!path.isEmpty() && !path.contains(QChar(0)) && QFileInfo(path).isDir()) return AdmitDirectory;
+    // The name's own bytes are asked for, so that a folder whose name is not UTF-8 is found.
+    struct stat st {};
+    if (!path.isEmpty() && !path.contains(QChar(0)) && stat(EncodeFileName(path).constData(), &st) == 0 &&
+        S_ISDIR(st.st_mode))
+        return AdmitDirectory;
     const Extension* e = Find(NameOf(path));
     return e ? e->kind : NotAdmitted;
 }

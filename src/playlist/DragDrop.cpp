@@ -42,7 +42,7 @@ void DragDrop::OLEDragDrop(const QStringList& files) {
     p_.view.PopupMenu(QStringLiteral("mPP"), 0);
 }
 
-int DragDrop::AddDropped(const QStringList& files, bool& replaced) {
+int DragDrop::AddDropped(const QStringList& files, bool& replaced, bool autoStart) {
     Guards& g = p_.guards;
     if (g.Working || g.Busy || files.isEmpty()) return -1;
     Playlist& list = p_.playlist;
@@ -66,7 +66,7 @@ int DragDrop::AddDropped(const QStringList& files, bool& replaced) {
         p_.UpdateDisplay(DisplayUpdate::State);
     }
     g.Working = false;
-    p_.songOrder.AutoStart();
+    if (autoStart) p_.songOrder.AutoStart();
     return first;
 }
 
@@ -121,6 +121,14 @@ bool DragDrop::ReplaceByPlaylist(const QString& file) {
                             list.Path(list.NextEntry) != list.NextPath;
     if (!list.NextPath.isEmpty() && queueStale) p_.songOrder.ClearQueue();
     return loaded;
+}
+
+void DragDrop::AddNamed(const QStringList& files) {
+    bool replaced = false;
+    const int first = AddDropped(files, replaced, false);
+    if (first < 0 || replaced) return;
+    const int i = FirstNonHeader(first);
+    if (i < p_.playlist.EntryCount()) p_.playlist.CurrentEntry = i;
 }
 
 // --- dropping on the strip labels ----------------------------------------------------------------------

@@ -25,6 +25,9 @@ public:
     // with `fromList` the entries of a drag out of the playlist: the first song added (or the focus
     // row) plays (1, 9), or is queued (4) and the current song ends (5).
     void eLabel_OLEDragDrop(int index, const QStringList& files, bool fromList);
+    // Songs and folders named on the command line: added as a drop adds them, without starting
+    // playback; the first song added becomes the current entry (the one playback starts with).
+    void AddNamed(const QStringList& files);
     // The popup after an asking drop: 0 insert only, 1 mark, 3 play, 4 end song and play, 6 play next.
     void mPPMenu_Click(int index);
     // A drag out of the playlist starts: the files it carries (the selected songs, or else the
@@ -45,7 +48,7 @@ private:
     // Adds what `files` name and returns the first new index (EntryCount when nothing was added),
     // or -1 when the drop was ignored. `replaced`: a dropped playlist replaced the playlist (the
     // first new index is then 0).
-    int AddDropped(const QStringList& files, bool& replaced);
+    int AddDropped(const QStringList& files, bool& replaced, bool autoStart = true);
     void AddDroppedFiles(const QStringList& files);
     // True when the playlist file replaced the playlist.
     bool ReplaceByPlaylist(const QString& file);

@@ -303,6 +303,10 @@ int Playlist::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : std::min(shownRows_, EntryCount());
 }
 
+Qt::ItemFlags Playlist::flags(const QModelIndex& index) const {
+    return QAbstractListModel::flags(index) | (index.isValid() ? Qt::ItemIsDragEnabled : Qt::NoItemFlags);
+}
+
 QVariant Playlist::data(const QModelIndex& i, int role) const {
     if (role != Qt::DisplayRole || !i.isValid() || i.row() >= EntryCount()) return {};
     return texts_[i.row()];

@@ -130,6 +130,8 @@ public:
     int DirListIndex = -1; // selected row of the drop-down
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    // Rows can be dragged out of the view (what the drag carries is DragDrop's business).
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
 signals:
     // The list view scrolls so that this row is visible.
     void ensureVisible(int row);

@@ -15,6 +15,7 @@
 #include "ui/widgets/MenuMirror.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/PlaylistDelegate.h"
+#include "ui/widgets/PlaylistView.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -69,6 +70,7 @@ frmPlayer::frmPlayer(Clock& clock, frmInfo& splash)
     setObjectName(QStringLiteral("frmPlayer"));
     setAcceptDrops(true);
     CreateControls();
+    SetUpDrops();
     ConnectInput();
     menus_ = new MenuMirror(player_->window, menuBar(), this, [this](const QString& items, int index) {
         player_->menuCommands.Choose(items, index);
@@ -96,7 +98,7 @@ void frmPlayer::CreateControls() {
     resize(MainLayout::ClientWidth, MainLayout::ClientHeight + menuBar()->sizeHint().height());
 
     const QFont listFont = FixedPitchFont();
-    lPlayList = new QListView(client_);
+    lPlayList = new PlaylistView(client_);
     lPlayList->setFont(listFont);
     lPlayList->setUniformItemSizes(true); // rows of one height: 32768 rows lay out at once
     lPlayList->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -231,6 +233,7 @@ bool frmPlayer::eventFilter(QObject* watched, QEvent* event) {
     ControlStrip& strip = player_->controlStrip;
     switch (control) {
     case Control::eLabel:
+        if (LabelDragEvent(index, event)) return true;
         if (event->type() == QEvent::MouseButtonRelease) {
             auto* mouse = static_cast<QMouseEvent*>(event);
             if (index <= 5) {

@@ -64,6 +64,8 @@ public:
     void EnableSetupWindows(bool enabled) override;
     frmSetup* SetupWindow() const;
     void OpenAutoRefreshSetup() override;
+    void OpenCustomPlaylist() override; // frmPlayerTools.cpp
+    void OpenExport() override;
     QStringList OpenFilesDialog(const QString& title, const std::vector<FileFilter>& filters,
                                 const QString& initialDir, bool multiple) override;
     QString SaveFileDialog(const QString& title, const std::vector<FileFilter>& filters,
@@ -96,6 +98,10 @@ protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Files dropped on the window (frmPlayerDrops.cpp).
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Key preview, the playlist's mouse and the "..." buttons go to the key and gesture logic.
@@ -105,6 +111,11 @@ private:
     void MirrorWindow();
     bool DropDownEvent(int index, QEvent* event);
     void ApplyPendingOuterSize();
+    // Drag and drop (frmPlayerDrops.cpp): the strip labels that take drops, drops on a label, and a
+    // drag out of the playlist.
+    void SetUpDrops();
+    bool LabelDragEvent(int index, QEvent* event);
+    void StartListDrag();
 
     frmInfo& splash_;
     QPointer<frmSetup> setup_; // the settings dialog while it is open

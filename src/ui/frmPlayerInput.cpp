@@ -136,6 +136,9 @@ void frmPlayer::UnloadSecondaryWindows() {
     splash_.Unload();
     if (help_) help_->close();
     UnloadDialogs();
+    for (const char* name : {"frmCPList", "frmExport"})
+        if (auto* window = findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
+            window->close();
 }
 
 void frmPlayer::EndApplication() {

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <cstdio>
 #include <sys/stat.h>
 
 namespace {
@@ -98,6 +99,18 @@ TEST_F(DropTest, DroppedSongsAreOrdinaryEntriesWithTheirWholePathAndStartPlaybac
     EXPECT_EQ(list.EntryRecord(2), Playlist::MakeRecord(ModuleSong, false, M("b/sub/four.mod")));
     EXPECT_EQ(SongPlaying(), M("a/two.ogg"));
     EXPECT_TRUE(view.Popups.isEmpty());
+}
+
+TEST_F(DropTest, AFolderWhoseNameIsNotUtf8KeepsItsBytes) {
+    const QByteArray folder = EncodeFileName(music) + "/caf\xe9";
+    ASSERT_EQ(mkdir(folder.constData(), 0700), 0);
+    std::FILE* song = std::fopen(folder + "/song.mp3", "w");
+    ASSERT_NE(song, nullptr);
+    std::fclose(song);
+    p().settings.AutoPlay = false;
+    p().dragDrop.OLEDragDrop({DecodeFileName(folder)});
+    ASSERT_EQ(Texts(), (QStringList{"» " + DecodeFileName(folder), "    song.mp3"}));
+    EXPECT_EQ(EncodeFileName(p().playlist.Path(1)), folder + "/song.mp3");
 }
 
 TEST_F(DropTest, OnePlaylistReplacesThePlaylistAfterTheCurrentOneWasSaved) {

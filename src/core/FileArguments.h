@@ -1,0 +1,18 @@
+// Songs and folders named on the command line: "velloria ~/Music" or "velloria a.mp3 b.ogg", as
+// the file managers' "Open with" and scripts start a player. They join the playlist the way a drop
+// adds them; a playlist named alone keeps its meaning (it is the playlist to load).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace CommandLineRules {
+
+// The arguments that are no switch, in their order, as absolute paths: a relative one is taken in
+// `currentFolder`, a "file://" URI is the file it names.
+QStringList FileArguments(const QStringList& arguments, const QString& currentFolder);
+// True when `named` holds a song, a CD track or a folder: then they are added as a drop adds them.
+// Otherwise (one playlist, or nothing the player takes) the file argument is loaded as a playlist.
+bool AddsAsDrop(const QStringList& named);
+
+} // namespace CommandLineRules
