@@ -77,6 +77,7 @@ void AutoRefresh::xAutoRefreshNow(AutoRefreshOptions options) {
     const std::vector<bool> subdirs = dirs.RefreshSubdirs;
     for (size_t i = 0; i < folders.size(); ++i)
         p_.directoryScan.ScanInto(folders[i], 1, subdirs[i], scanned);
+    p_.directoryScan.EndRefresh();
     PruneHeaders(scanned);
     const bool changed = Replace(scanned);
 
