@@ -1,7 +1,7 @@
 // Autorefresh of a generated tree of 20,000 songs in 400 folders, as the window runs it (the
 // playlist shown in a list view, Qt's events running while the tree is read): the first refresh,
 // a refresh of the unchanged tree (the timed refresh's usual case), and a refresh after one file
-// came or went. Run with QT_QPA_PLATFORM=offscreen.
+// came or went (its folder is read again, the others are not). Run with QT_QPA_PLATFORM=offscreen.
 #include "base/EventClock.h"
 #include "core/Player.h"
 #include "support/FakeView.h"
@@ -13,6 +13,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,6 +40,17 @@ struct Tree {
                 QFile(folder + QStringLiteral("/cover.jpg")).open(QIODevice::WriteOnly);
                 QFile(folder + QStringLiteral("/notes.txt")).open(QIODevice::WriteOnly);
             }
+        // A library that has been there a while: its folders last changed an hour ago.
+        const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+        auto age = [&](const QString& folder) {
+            ::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0);
+        };
+        age(root);
+        for (int a = 0; a < 20; ++a) {
+            age(QStringLiteral("%1/Artist %2").arg(root).arg(a));
+            for (int b = 0; b < 20; ++b)
+                age(QStringLiteral("%1/Artist %2/Album %3").arg(root).arg(a).arg(b));
+        }
     }
 };
 
