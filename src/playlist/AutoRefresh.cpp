@@ -71,12 +71,12 @@ void AutoRefresh::xAutoRefreshNow(AutoRefreshOptions options) {
         ordinary += !list.IsRefreshEntry(i);
     DirectoryScan::Entries scanned;
     scanned.room = Playlist::MaxEntries - ordinary;
-    // The list may change while the scan pumps events (a folder removed in the setup window is
-    // not; it closes first): the scan walks a copy.
+    // The scan lets events run: it walks a copy of the list.
     const std::vector<QString> folders = dirs.RefreshDir;
     const std::vector<bool> subdirs = dirs.RefreshSubdirs;
     for (size_t i = 0; i < folders.size(); ++i)
         p_.directoryScan.ScanInto(folders[i], 1, subdirs[i], scanned);
+    p_.directoryScan.EndRefresh();
     PruneHeaders(scanned);
     const bool changed = Replace(scanned);
 

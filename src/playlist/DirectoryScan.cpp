@@ -6,8 +6,10 @@
 #include "playlist/AllowedItem.h"
 #include "velloria/SoundLibrary.h"
 
+#include <QHash>
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <dirent.h>
 #include <numeric>
 #include <optional>
@@ -53,7 +55,81 @@ template <typename T, typename Key> void SortBy(std::vector<T>& items, Key key) 
     items = std::move(sorted);
 }
 
+// What a folder's listing depends on: the folder itself (its identity, and its times, which change
+// whenever an entry is added, removed or renamed), whether subfolders are read, and the settings
+// that admit files.
+struct FolderStamp {
+    unsigned long long device = 0, inode = 0;
+    long long modified = 0, changed = 0; // nanoseconds
+    bool recurse = false;
+    QString disabledFiles;
+    bool ignoreUnderscored = false;
+    bool operator==(const FolderStamp&) const = default;
+};
+
+long long Nanoseconds(const timespec& t) {
+    return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
+}
+
+FolderStamp StampOf(const struct stat& st, bool recurse, const QString& disabledFiles,
+                    bool ignoreUnderscored) {
+    return {st.st_dev, st.st_ino,     Nanoseconds(st.st_mtim), Nanoseconds(st.st_ctim),
+            recurse,   disabledFiles, ignoreUnderscored};
+}
+
+// A folder changed a moment ago may change again within the same tick of its file system's clock
+// (two seconds on FAT) without its modification time moving: such a listing is not kept. (A change
+// that sets the time back, as "rsync -t" does, still moves the change time, which the stamp holds.)
+// File times are the system's wall clock, so this compares with the wall clock, not the player's
+// time of day.
+bool Settled(const struct stat& st) {
+    constexpr long long Margin = 5'000'000'000LL;
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return Nanoseconds(now) - Nanoseconds(st.st_mtim) > Margin;
+}
+
 } // namespace
+
+// The listings of the folders the last refresh read, sorted, by folder path. Folders that hold
+// links are never kept.
+class DirectoryScan::FolderCache {
+public:
+    bool Find(const QString& dir, const FolderStamp& stamp, std::vector<FoundFile>& files,
+              std::vector<QString>& subfolders) {
+        const auto it = kept_.find(dir);
+        if (it == kept_.end() || !(it->stamp == stamp)) return false;
+        files = it->files;
+        subfolders = it->subfolders;
+        next_.insert(dir, *it);
+        return true;
+    }
+    void Store(const QString& dir, const FolderStamp& stamp, const std::vector<FoundFile>& files,
+               const std::vector<QString>& subfolders) {
+        next_.insert(dir, {stamp, files, subfolders});
+    }
+    // Folders no scan since the last call read are forgotten.
+    void Rotate() {
+        kept_ = std::move(next_);
+        next_.clear();
+    }
+
+private:
+    struct Listing {
+        FolderStamp stamp;
+        std::vector<FoundFile> files;
+        std::vector<QString> subfolders;
+    };
+    QHash<QString, Listing> kept_, next_;
+};
+
+DirectoryScan::DirectoryScan(Player& player) : p_(player), cache_(std::make_unique<FolderCache>()) {}
+
+DirectoryScan::~DirectoryScan() = default;
+
+void DirectoryScan::EndRefresh() {
+    cache_->Rotate();
+}
 
 bool DirectoryScan::IsCdDriveFolder(const QString& dir) {
     return dir.size() == 2 && dir[1] == u':' && dir[0].isLetter();
@@ -130,42 +206,54 @@ void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, b
             const int kind = AllowedItemX(name, disabled);
             if (kind >= 2 && kind <= 254) files.push_back({kind, name});
         }
+        SortBy(files, [](const FoundFile& f) { return f.name.toLower(); });
     } else {
         const QByteArray path = EncodeFileName(dir.isEmpty() ? QStringLiteral("/") : dir);
-        DIR* folder = opendir(path.constData());
-        if (!folder) return; // a missing folder leaves its header alone, which pruning removes
-        struct stat self {};
-        if (fstat(dirfd(folder), &self) == 0) selfId = FolderId{self.st_dev, self.st_ino};
-        while (const dirent* entry = readdir(folder)) {
-            const char* name = entry->d_name;
-            if (++sincePump_ >= NamesPerPump) PumpNow(static_cast<int>(files.size()));
-            if (name[0] == '.' || (ignoreUnderscored && (name[0] == '_' || name[0] == '#'))) continue;
-            // A name with a line break cannot be written as a playlist line: such files and folders
-            // stay out of the playlist.
-            if (std::strpbrk(name, "\r\n")) continue;
-            bool isFolder = entry->d_type == DT_DIR;
-            bool isFile = entry->d_type == DT_REG;
-            if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-                // Links count as what they point to; broken links are skipped.
-                struct stat target {};
-                if (fstatat(dirfd(folder), name, &target, 0) != 0) continue;
-                isFolder = S_ISDIR(target.st_mode);
-                isFile = S_ISREG(target.st_mode);
+        // A refresh reads again only the folders that changed since it last read them.
+        struct stat before {};
+        const bool cached = into_ && ::stat(path.constData(), &before) == 0 && S_ISDIR(before.st_mode);
+        const FolderStamp stamp = StampOf(before, recurse, disabled, ignoreUnderscored);
+        if (cached && cache_->Find(dir, stamp, files, subfolders)) {
+            selfId = FolderId{before.st_dev, before.st_ino};
+        } else {
+            DIR* folder = opendir(path.constData());
+            if (!folder) return; // a missing folder leaves its header alone, which pruning removes
+            struct stat self {};
+            if (fstat(dirfd(folder), &self) == 0) selfId = FolderId{self.st_dev, self.st_ino};
+            bool linked = false; // what a link points to may change without the folder changing
+            while (const dirent* entry = readdir(folder)) {
+                const char* name = entry->d_name;
+                if (++sincePump_ >= NamesPerPump) PumpNow(static_cast<int>(files.size()));
+                if (name[0] == '.' || (ignoreUnderscored && (name[0] == '_' || name[0] == '#'))) continue;
+                // A name with a line break cannot be written as a playlist line: such files and
+                // folders stay out of the playlist.
+                if (std::strpbrk(name, "\r\n")) continue;
+                bool isFolder = entry->d_type == DT_DIR;
+                bool isFile = entry->d_type == DT_REG;
+                if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+                    // Links count as what they point to; broken links are skipped.
+                    linked = true;
+                    struct stat target {};
+                    if (fstatat(dirfd(folder), name, &target, 0) != 0) continue;
+                    isFolder = S_ISDIR(target.st_mode);
+                    isFile = S_ISREG(target.st_mode);
+                }
+                if (isFolder) {
+                    if (recurse && static_cast<int>(subfolders.size()) < MaxSubfolders)
+                        subfolders.push_back(JoinPath(dir, DecodeFileName(name)));
+                    continue;
+                }
+                if (!isFile) continue; // a pipe, a device or a socket is no song, whatever its name
+                const int kind = KindOfBytes(name, disabled);
+                if (kind >= 2 && kind <= 254 && static_cast<int>(files.size()) < MaxFiles)
+                    files.push_back({kind, DecodeFileName(name)});
             }
-            if (isFolder) {
-                if (recurse && static_cast<int>(subfolders.size()) < MaxSubfolders)
-                    subfolders.push_back(JoinPath(dir, DecodeFileName(name)));
-                continue;
-            }
-            if (!isFile) continue; // a pipe, a device or a socket is no song, whatever its name
-            const int kind = KindOfBytes(name, disabled);
-            if (kind >= 2 && kind <= 254 && static_cast<int>(files.size()) < MaxFiles)
-                files.push_back({kind, DecodeFileName(name)});
+            closedir(folder);
+            SortBy(files, [](const FoundFile& f) { return f.name.toLower(); });
+            SortBy(subfolders, [](const QString& sub) { return sub.toUpper(); });
+            if (cached && !linked && Settled(before)) cache_->Store(dir, stamp, files, subfolders);
         }
-        closedir(folder);
     }
-
-    SortBy(files, [](const FoundFile& f) { return f.name.toLower(); });
     const QString songIndent(2 * depth + 4, u' ');
     for (const FoundFile& f : files) {
         const QString path = JoinPath(dir, f.name);
@@ -185,7 +273,6 @@ void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, b
     // A link back to a folder on the way down from the scanned folder would never end; a second
     // way to a folder elsewhere (a link from a favourites folder to an album) is read again.
     if (!selfId || !ancestors.insert(*selfId).second) return;
-    SortBy(subfolders, [](const QString& s) { return s.toUpper(); });
     for (const QString& sub : subfolders) {
         if (Full()) break;
         struct stat st {};

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <set>
 #include <utility>
 #include <vector>
@@ -11,7 +12,8 @@ class Player;
 
 class DirectoryScan {
 public:
-    explicit DirectoryScan(Player& player) : p_(player) {}
+    explicit DirectoryScan(Player& player);
+    ~DirectoryScan();
 
     // Appends `dir` (no trailing "/"; "D:" for a CD drive) as a header at `depth`, its songs sorted
     // by name and then, with `recurse`, its subfolders sorted by name. The header shows the whole
@@ -29,8 +31,11 @@ public:
         int songs = 0; // songs among them
     };
     // Scans like AddDirectory (a full-name header at depth 0) but appends to `out`, leaving the
-    // playlist alone: autorefresh compares the result with the entries it replaces.
+    // playlist alone: autorefresh compares the result with the entries it replaces. A folder whose
+    // times are what they were when an earlier ScanInto read it is not read again.
     void ScanInto(const QString& dir, int tag, bool recurse, Entries& out);
+    // The refresh is over: folders its scans did not reach are forgotten.
+    void EndRefresh();
 
     // True for the virtual folder of a CD drive: a drive letter and a colon.
     static bool IsCdDriveFolder(const QString& dir);
@@ -45,7 +50,10 @@ private:
     bool Emit(const QString& record, const QString& text);
     bool Full() const;
 
+    class FolderCache;
+
     Player& p_;
+    std::unique_ptr<FolderCache> cache_;
     int sincePump_ = 0;
     Entries* into_ = nullptr; // where ScanInto collects, else the playlist
     int songsFound_ = 0;      // songs AddDirectory added so far, shown while it runs

@@ -128,7 +128,7 @@ TEST_F(AutoRefreshSetupTest, DroppedFoldersAreAddedFilesAndOtherUrlsAreNot) {
     EXPECT_EQ(setup.AddDropped(urls), 0);
     ASSERT_EQ(setup.Dirs.size(), 1u);
     EXPECT_EQ(EncodeFileName(setup.Dirs[0]), odd); // the name's bytes, not replacement characters
-    ::rmdir(odd.constData()); // the temporary folder's removal reads names as text
+    ::rmdir(odd.constData());                      // the temporary folder's removal reads names as text
 }
 
 TEST_F(AutoRefreshSetupTest, ClosingAppliesTheIntervalAndAChangedListAndScansIt) {

@@ -12,7 +12,9 @@
 #include <QSignalSpy>
 #include <QStringList>
 #include <algorithm>
+#include <ctime>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -147,6 +149,45 @@ TEST_F(AutoRefreshTest, TheCurrentEntryAndTheQueueFollowTheirSongsThroughARefres
     p().autoRefresher.xAutoRefreshNow();
     EXPECT_TRUE(list.NextPath.isEmpty());
     EXPECT_EQ(list.CurrentEntry, place);
+}
+
+TEST_F(AutoRefreshTest, FoldersUnchangedSinceTheLastRefreshAreStillReadAgainWhenTheyChange) {
+    // Folders whose last change lies an hour back: a refresh may keep what it read from them.
+    const QString outside = dir.filePath(QStringLiteral("Elsewhere"));
+    Touch(outside + "/t.mp3");
+    QDir().mkpath(root + "/Links");
+    ASSERT_TRUE(QFile::link(outside + "/t.mp3", root + "/Links/l.mp3"));
+    auto ageAll = [&] {
+        for (const QString& folder : {root, root + "/Rock", root + "/Jazz", root + "/Links"}) {
+            const timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 3600, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, EncodeFileName(folder).constData(), times, 0), 0);
+        }
+    };
+    List(root, true);
+    ageAll();
+    p().autoRefresher.xAutoRefreshNow();
+    EXPECT_EQ(TaggedPaths().size(), 10);
+
+    Touch(root + "/Rock/y.ogg");
+    ASSERT_TRUE(QFile::remove(root + "/Jazz/j.wav"));
+    p().autoRefresher.xAutoRefreshNow();
+    EXPECT_TRUE(TaggedPaths().contains(root + "/Rock/y.ogg"));
+    EXPECT_FALSE(TaggedPaths().contains(root + "/Jazz/j.wav"));
+    EXPECT_FALSE(TaggedPaths().contains(root + "/Jazz"));
+
+    // What a link points to can go without its folder changing.
+    ageAll();
+    p().autoRefresher.xAutoRefreshNow();
+    ASSERT_TRUE(TaggedPaths().contains(root + "/Links/l.mp3"));
+    ASSERT_TRUE(QFile::remove(outside + "/t.mp3"));
+    p().autoRefresher.xAutoRefreshNow();
+    EXPECT_FALSE(TaggedPaths().contains(root + "/Links/l.mp3"));
+
+    // Other file types switched off.
+    p().settings.DisabledFiles = QStringLiteral("0010000");
+    p().autoRefresher.xAutoRefreshNow();
+    EXPECT_FALSE(TaggedPaths().contains(root + "/Rock/x.ogg"));
+    EXPECT_TRUE(TaggedPaths().contains(root + "/b.mp3"));
 }
 
 TEST_F(AutoRefreshTest, ToolsItemsRemoveOneKindOfEntryAndTheCurrentEntryFollows) {
