@@ -495,6 +495,7 @@ bool frmPlayer::SetupOpen() const {
 
 void frmPlayer::EnableSetupWindows(bool enabled) {
     if (setup_) setup_->SetDialogEnabled(enabled);
+    if (autoRefreshWindow_) autoRefreshWindow_->setEnabled(enabled);
 }
 
 void frmPlayer::OpenAutoRefreshSetup() {
