@@ -43,7 +43,7 @@ bool SoundSetup::InitSound(bool showVersion) {
         library_->FSOUND_Init(MixRate, Channels, velloria::FSOUND_INIT_GLOBALFOCUS);
     }
     p_.clock.Wait(100);
-    if (p_.SpectrumRunning) p_.StartSpectrum();
+    p_.spectrum.Resume();
     return true;
 }
 
@@ -85,7 +85,7 @@ void SoundSetup::OutputChange() {
         resume = true;
     }
 
-    if (p_.SpectrumRunning) p_.StopSpectrumTimer();
+    if (p_.spectrum.Running) p_.spectrum.Suspend();
     if (library_) library_->FSOUND_Close();
     InitSound(false);
 

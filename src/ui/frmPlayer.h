@@ -17,6 +17,8 @@ class QPlainTextEdit;
 class QToolButton;
 class MenuMirror;
 class frmInfo;
+class frmSPDisplay;
+class SystemTrayIcon;
 
 class frmPlayer : public QMainWindow, public PlayerView {
     Q_OBJECT
@@ -85,6 +87,8 @@ private:
     void MirrorWindow();
     bool DropDownEvent(int index, QEvent* event);
     void ApplyPendingOuterSize();
+    // Loads, fills or unloads the mini display window as the logic asks.
+    void MirrorMiniDisplay();
 
     frmInfo& splash_;
     std::unique_ptr<Player> player_;
@@ -96,8 +100,11 @@ private:
     MenuMirror* menus_ = nullptr;
     std::map<int, QIcon> icons_; // window icons by picture number
     bool loaded_ = false;
-    bool shown_ = false; // the start-up has shown the window (hidden in the tray counts)
-    QSize pendingOuter_; // outer size asked for before the window manager's frame was known
-    QSize pendingInner_; // the inner size given for it meanwhile
+    bool shown_ = false;       // the start-up has shown the window (hidden in the tray counts)
+    bool hiddenAsked_ = false; // the logic last asked for the window to be hidden
+    QSize pendingOuter_;       // outer size asked for before the window manager's frame was known
+    QSize pendingInner_;       // the inner size given for it meanwhile
     PlayerInputFilter* input_ = nullptr;
+    SystemTrayIcon* trayIcon_ = nullptr;
+    std::unique_ptr<frmSPDisplay> spDisplay_; // exists only while shown
 };
