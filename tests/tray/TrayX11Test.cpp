@@ -42,13 +42,19 @@ TEST_F(TrayX11, MinimizingGoesToTheTrayOnlyWhereThereIsOne) {
     EXPECT_TRUE(icon->isVisible());
     // The panel embeds the icon; a click on it brings the window back and the icon goes.
     ASSERT_TRUE(SpinUntil([&] { return icon->geometry().isValid() && !icon->geometry().isEmpty(); }));
-    const QPoint centre = icon->geometry().center();
-    ASSERT_EQ(RunTool(QStringLiteral("xdotool"),
-                      {QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-                       QStringLiteral("click"), QStringLiteral("1")})
-                  .exitCode,
-              0);
-    ASSERT_TRUE(SpinUntil([&] { return window->isVisible() && !p().startup.InTray; }));
+    // The panel may still be placing the icon when it first reports a place: a click that lands
+    // before then is clicked again at the icon's current place.
+    auto back = [&] { return window->isVisible() && !p().startup.InTray; };
+    for (int attempt = 0; attempt < 5 && !back(); ++attempt) {
+        const QPoint centre = icon->geometry().center();
+        ASSERT_EQ(RunTool(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(centre.x()),
+                           QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")})
+                      .exitCode,
+                  0);
+        SpinUntil(back, 2000);
+    }
+    ASSERT_TRUE(back());
     EXPECT_FALSE(window->isMinimized());
     EXPECT_FALSE(icon->isVisible());
 }
