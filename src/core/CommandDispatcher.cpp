@@ -59,7 +59,7 @@ void CommandDispatcher::Act(int c, int remaining) {
         SetFading(Switched(c - C::FadingToggle, st.Fading));
     } else if (in(C::SpectrumToggle, C::SpectrumOff)) {
         if (Switched(c - C::SpectrumToggle, st.ShowSpectrum) != st.ShowSpectrum)
-            p_.SetShowSpectrum(!st.ShowSpectrum);
+            p_.spectrum.SetShowSpectrum(!st.ShowSpectrum);
     } else if (in(C::RemoveMissingToggle, C::RemoveMissingOff)) {
         SetRemoveMissingSongs(Switched(c - C::RemoveMissingToggle, st.RemoveMissingSongs));
     } else if (in(C::RemovePlayedToggle, C::RemovePlayedOff)) {
@@ -174,7 +174,10 @@ void CommandDispatcher::SetTimerMinutes(int minutes) {
 }
 
 void CommandDispatcher::BringForward() {
-    if (p_.startup.InTray) p_.view.ShowMainWindow(WindowShow::Normal);
+    if (p_.startup.InTray) {
+        p_.startup.InTray = false;
+        p_.tray.ShowTray(); // shows the window and takes the icon away unless it is always shown
+    }
     p_.view.BringToFront();
     if (p_.view.MainWindowShow() == WindowShow::Minimized) p_.view.ShowMainWindow(WindowShow::Normal);
 }

@@ -56,14 +56,7 @@ bool Exit::Unload() {
     p_.view.UnloadSecondaryWindows();
 
     // Each periodic procedure is taken down only once its running tick is over.
-    if (p_.SpectrumRunning) {
-        p_.SpectrumRunning = false;
-        clock.WaitWhile([&] { return ticks.InSpectrumTick; });
-        clock.KillTimer(SpectrumTimerId);
-        clock.WaitWhile([&] { return ticks.InSpectrumTick; });
-        if (auto* engine = p_.sound.Library())
-            engine->FSOUND_DSP_SetActive(engine->FSOUND_DSP_GetFFTUnit(), false);
-    }
+    if (p_.spectrum.Running) p_.spectrum.Stop();
     if (p_.settings.GlobalPlayKeys) {
         p_.settings.GlobalPlayKeys = false; // already saved above
         p_.hotKeys.SetGlobalKeys();
@@ -127,13 +120,7 @@ void Exit::Terminate() {
     Clock& clock = p_.clock;
     TimerProcedures& ticks = p_.timerProcedures;
     if (p_.switches.AppEnding) return;
-    if (p_.SpectrumRunning) {
-        clock.WaitWhile([&] { return ticks.InSpectrumTick; });
-        clock.KillTimer(SpectrumTimerId);
-        clock.WaitWhile([&] { return ticks.InSpectrumTick; });
-        if (auto* engine = p_.sound.Library())
-            engine->FSOUND_DSP_SetActive(engine->FSOUND_DSP_GetFFTUnit(), false);
-    }
+    if (p_.spectrum.Running) p_.spectrum.Stop();
     p_.guards.EndWatch = false;
     clock.WaitWhile([&] { return ticks.InClockTick; });
     clock.KillTimer(ClockTimerId);
@@ -172,7 +159,7 @@ void Exit::Quit() {
 // waited for: it is the one that closes the window when it ends).
 bool Exit::HandlerRunning() const {
     const TimerProcedures& ticks = p_.timerProcedures;
-    return p_.remoteControl.InHook || ticks.InClockTick || ticks.InSpectrumTick;
+    return p_.remoteControl.InHook || ticks.InClockTick || p_.spectrum.InTick;
 }
 
 void Exit::SessionEnd() {

@@ -1,8 +1,5 @@
 #include "core/Player.h"
 
-#include "settings/SettingMarks.h"
-#include "velloria/SoundLibrary.h"
-
 Player::Player(Clock& c, PlayerView& v)
     : clock(c), view(v), playlist(guards, window), startupSequence(*this), settingsFile(*this),
       playlistFile(*this), autoRefresher(*this), fileMenu(*this), directoryScan(*this), playlistMenu(*this),
@@ -23,29 +20,4 @@ Player::~Player() {
     for (int id : {SpectrumTimerId, ClockTimerId, CountdownTimerId, TimerDialogTimerId, MiniDisplayTimerId,
                    HeldExitTimerId})
         clock.KillTimer(id);
-}
-
-void Player::StartSpectrum() {
-    if (auto* engine = sound.Library()) engine->FSOUND_DSP_SetActive(engine->FSOUND_DSP_GetFFTUnit(), true);
-    clock.StartTimer(SpectrumTimerId, 100, [] {});
-}
-
-void Player::StopSpectrumTimer() {
-    clock.KillTimer(SpectrumTimerId);
-    if (auto* engine = sound.Library()) engine->FSOUND_DSP_SetActive(engine->FSOUND_DSP_GetFFTUnit(), false);
-}
-
-void Player::SetShowSpectrum(bool show) {
-    settings.ShowSpectrum = show;
-    SettingMarks::ShowSpectrumMark(*this, show);
-    if (show) {
-        const WindowShow shown = view.MainWindowShow();
-        if (!SpectrumRunning && !startup.InTray && shown != WindowShow::Minimized) {
-            SpectrumRunning = true;
-            StartSpectrum();
-        }
-    } else if (SpectrumRunning) {
-        SpectrumRunning = false;
-        StopSpectrumTimer();
-    }
 }

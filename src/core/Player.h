@@ -22,6 +22,7 @@
 #include "playback/SongControl.h"
 #include "playback/SongInfo.h"
 #include "playback/SoundSetup.h"
+#include "playback/SpectrumAnalyzer.h"
 #include "playback/VolumeControl.h"
 #include "playlist/AutoRefresh.h"
 #include "playlist/AutoRefreshDirs.h"
@@ -74,7 +75,6 @@ public:
     Playlist playlist;
     AutoRefreshDirs autoRefresh;
     TimerState timer;
-    bool SpectrumRunning = false; // the spectrum timer and the engine's FFT unit are on
 
     // --- operations, by subsystem ------------------------------------------------------------------
     Startup startupSequence;
@@ -90,6 +90,7 @@ public:
     PlaylistRemoval playlistRemoval;
     PlaylistCopy playlistCopy;
     SoundSetup sound;
+    SpectrumAnalyzer spectrum{*this};
     SongControl songControl;
     SongInfo songInfo;
     VolumeControl volume;
@@ -121,9 +122,4 @@ public:
     void SetBusy(bool busy) { display.SetBusy(busy); }
     void UpdateDisplay(DisplayUpdate what) { display.UpdateDisplay(what); }
     int AutoRefreshDirCount() const { return autoRefresh.RefreshDirCount(); }
-    void StartSpectrum();
-    void StopSpectrumTimer();
-    // The ShowSpectrum setting changed (menu, commands): the analyzer runs while the window is
-    // neither minimized nor in the tray; its box is shown exactly while the setting is on.
-    void SetShowSpectrum(bool show);
 };

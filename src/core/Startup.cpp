@@ -341,14 +341,7 @@ bool Startup::RunSequence(const Process& process) {
     p_.guards.EndWatch = true;
 
     p_.startup.SpectrumApplied = true;
-    if (p_.startup.SpectrumAtStart) {
-        p_.settings.ShowSpectrum = true;
-        const WindowShow shown = p_.view.MainWindowShow();
-        if (!p_.startup.InTray && shown != WindowShow::Minimized) {
-            p_.SpectrumRunning = true;
-            p_.StartSpectrum();
-        }
-    }
+    if (p_.startup.SpectrumAtStart) p_.spectrum.SetShowSpectrum(true);
 
     if (!p_.startup.FailSaveSeen) {
         if (s.Has("/FS"))

@@ -15,7 +15,6 @@ public:
     void SongEndProc(int kind, int id);
 
     bool InClockTick = false;      // ClockTimerProc is running
-    bool InSpectrumTick = false;   // the spectrum tick is running
     bool InCountdownTick = false;  // the shutdown countdown's tick is running
     bool InTimerClockTick = false; // the timer dialog's clock tick is running
 

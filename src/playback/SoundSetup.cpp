@@ -55,7 +55,7 @@ bool SoundSetup::InitSound(bool showVersion) {
         library_->SetEndReport(&SoundSetup::EndReported, this);
     }
     p_.clock.Wait(100);
-    if (p_.SpectrumRunning) p_.StartSpectrum();
+    p_.spectrum.Resume();
     return true;
 }
 
@@ -97,7 +97,7 @@ void SoundSetup::OutputChange() {
         resume = true;
     }
 
-    if (p_.SpectrumRunning) p_.StopSpectrumTimer();
+    if (p_.spectrum.Running) p_.spectrum.Suspend();
     if (library_) library_->FSOUND_Close();
     InitSound(false);
 

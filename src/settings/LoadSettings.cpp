@@ -68,19 +68,7 @@ void SettingsFile::ApplyPresetLine(const SettingsLine& l, bool& trayChanged) {
         p_.commands.SetRepeatMode(number());
     } else if (row->Is("ShowSpectrum")) {
         // "/NOSPECTRUM" and kiosk mode keep the analyzer off whatever a preset says.
-        if (changed && !SettingMarks::SpectrumForbidden(p_)) {
-            s.ShowSpectrum = on();
-            SettingMarks::ShowSpectrumMark(p_, s.ShowSpectrum);
-            const WindowShow shown = p_.view.MainWindowShow();
-            if (s.ShowSpectrum && !p_.SpectrumRunning && !p_.startup.InTray &&
-                shown != WindowShow::Minimized) {
-                p_.SpectrumRunning = true;
-                p_.StartSpectrum();
-            } else if (!s.ShowSpectrum && p_.SpectrumRunning) {
-                p_.StopSpectrumTimer();
-                p_.SpectrumRunning = false;
-            }
-        }
+        if (changed && !SettingMarks::SpectrumForbidden(p_)) p_.spectrum.SetShowSpectrum(on());
     } else if (row->Is("Volume")) {
         p_.volume.SetVolume(number(), true);
     } else {

@@ -60,10 +60,7 @@ void MainLayout::Form_Resize() {
     p_.clock.DoEvents();
     const WindowShow shown = p_.view.MainWindowShow();
     if (shown == WindowShow::Minimized) {
-        if (p_.SpectrumRunning && st.ShowSpectrum) {
-            p_.StopSpectrumTimer();
-            p_.SpectrumRunning = false;
-        }
+        p_.spectrum.FollowWindow();
         if (p_.tray.HidesWindow()) {
             p_.view.ShowMainWindow(WindowShow::Hidden);
             p_.startup.InTray = true;
@@ -72,10 +69,7 @@ void MainLayout::Form_Resize() {
         return;
     }
     if (shown == WindowShow::Normal && st.WindowHeight > 0) StoreWindowRectangle();
-    if (!p_.SpectrumRunning && st.ShowSpectrum) {
-        p_.SpectrumRunning = true;
-        p_.StartSpectrum();
-    }
+    p_.spectrum.FollowWindow();
     PlaceControls();
 }
 

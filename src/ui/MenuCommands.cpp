@@ -79,7 +79,7 @@ void MenuCommands::mOMenu_Click(int index) {
         p_.commands.SetFading(!st.Fading);
         break;
     case 1:
-        p_.SetShowSpectrum(!st.ShowSpectrum);
+        p_.spectrum.SetShowSpectrum(!st.ShowSpectrum);
         break;
     case 2:
         p_.commands.SetFileInfos(!st.GetFileInfos);

@@ -9,6 +9,7 @@
 #include "ui/frmInfo.h"
 #include "ui/frmPlayerInput.h"
 #include "ui/kwMenuA.h"
+#include "ui/frmSPDisplay.h"
 #include "ui/widgets/Bars.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/MakeFlat.h"
@@ -16,6 +17,8 @@
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/PlaylistDelegate.h"
 #include "ui/widgets/PlaylistView.h"
+#include "ui/widgets/SpectrumBox.h"
+#include "ui/widgets/SystemTrayIcon.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -77,6 +80,9 @@ frmPlayer::frmPlayer(Clock& clock, frmInfo& splash)
     });
     connect(&player_->window, &WindowState::controlChanged, this, &frmPlayer::MirrorControl);
     connect(&player_->window, &WindowState::windowChanged, this, &frmPlayer::MirrorWindow);
+    trayIcon_ = new SystemTrayIcon(player_->tray, this);
+    player_->tray.SetHost(trayIcon_);
+    connect(&player_->miniDisplay, &MiniDisplay::changed, this, &frmPlayer::MirrorMiniDisplay);
     connect(&player_->playlist, &Playlist::ensureVisible, this,
             [this](int row) { lPlayList->scrollTo(player_->playlist.index(row)); });
     connect(lPlayList, &QListView::doubleClicked, this, [this] { player_->songOrder.PlaylistDoubleClick(); });
@@ -88,6 +94,7 @@ frmPlayer::frmPlayer(Clock& clock, frmInfo& splash)
 frmPlayer::~frmPlayer() {
     // The secondary windows are children, deleted only after the player they work on.
     UnloadDialogs();
+    player_->tray.SetHost(nullptr);
 }
 
 void frmPlayer::CreateControls() {
@@ -141,7 +148,7 @@ void frmPlayer::CreateControls() {
     auto* volume = new Bar(Bar::Kind::Volume, panel_);
     volume->OnLeftButton = [this](int x) { player_->volume.VolumeBarMouse(x); };
     controls_[{Control::ePic, 2}] = volume;
-    controls_[{Control::ePic, 3}] = new QWidget(panel_);
+    controls_[{Control::ePic, 3}] = new SpectrumBox(player_->spectrum, panel_);
     controls_[{Control::eImage, 1}] = new QLabel(panel_);
     auto* info = new QPlainTextEdit(panel_);
     info->setReadOnly(true);
@@ -379,9 +386,18 @@ WindowShow frmPlayer::MainWindowShow() const {
 
 void frmPlayer::ShowMainWindow(WindowShow how) {
     shown_ = true; // from the first showing on, every resize runs the layout rule
+    hiddenAsked_ = how == WindowShow::Hidden;
     switch (how) {
     case WindowShow::Hidden:
         hide();
+        // A window hidden while it is being minimized can be mapped again by the minimizing that
+        // is still on its way: once that is through, it is hidden again if it should be.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (hiddenAsked_) hide();
+            },
+            Qt::QueuedConnection);
         break;
     case WindowShow::Normal:
         showNormal();
@@ -437,9 +453,21 @@ QSize frmPlayer::LabelSize(const QString& text) const {
     return QSize(metrics.horizontalAdvance(text) + 2 * frame + 4, metrics.height() + 2 * frame);
 }
 
-// The window shows no tray icon yet: minimizing never hides it.
+// Without a tray on the desktop (GNOME without an extension, a bare X server) no icon could bring a
+// hidden window back: minimizing then only minimizes.
 bool frmPlayer::TrayAvailable() const {
-    return false;
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void frmPlayer::MirrorMiniDisplay() {
+    const MiniDisplay& mini = player_->miniDisplay;
+    if (!mini.Visible) {
+        spDisplay_.reset();
+        return;
+    }
+    if (!spDisplay_) spDisplay_ = std::make_unique<frmSPDisplay>(mini.Topmost);
+    spDisplay_->SetText(mini.Text);
+    spDisplay_->show();
 }
 
 void frmPlayer::UnloadMainWindow() {

@@ -24,6 +24,8 @@ class frmAutoRefresh;
 class frmPreset;
 class frmShutDown;
 class frmTimer;
+class frmSPDisplay;
+class SystemTrayIcon;
 
 class frmPlayer : public QMainWindow, public PlayerView {
     Q_OBJECT
@@ -116,6 +118,8 @@ private:
     void SetUpDrops();
     bool LabelDragEvent(int index, QEvent* event);
     void StartListDrag();
+    // Loads, fills or unloads the mini display window as the logic asks.
+    void MirrorMiniDisplay();
 
     frmInfo& splash_;
     QPointer<frmSetup> setup_; // the settings dialog while it is open
@@ -130,13 +134,16 @@ private:
     MenuMirror* menus_ = nullptr;
     std::map<int, QIcon> icons_; // window icons by picture number
     bool loaded_ = false;
-    bool shown_ = false; // the start-up has shown the window (hidden in the tray counts)
-    QSize pendingOuter_; // outer size asked for before the window manager's frame was known
-    QSize pendingInner_; // the inner size given for it meanwhile
+    bool shown_ = false;       // the start-up has shown the window (hidden in the tray counts)
+    bool hiddenAsked_ = false; // the logic last asked for the window to be hidden
+    QSize pendingOuter_;       // outer size asked for before the window manager's frame was known
+    QSize pendingInner_;       // the inner size given for it meanwhile
     PlayerInputFilter* input_ = nullptr;
     QPointer<frmAutoRefresh> autoRefreshWindow_;
     void UnloadDialogs();
     QPointer<frmTimer> timerDialog_;
     QPointer<frmShutDown> countdownWindow_;
     QPointer<frmPreset> presetManager_;
+    SystemTrayIcon* trayIcon_ = nullptr;
+    std::unique_ptr<frmSPDisplay> spDisplay_; // exists only while shown
 };

@@ -139,13 +139,13 @@ TEST_F(PlayerFixture, SpectrumCommandsSwitchTheAnalyzerAsTheMenuDoes) {
     EXPECT_TRUE(sound.Calls.empty());
     p().commands.DoCommand(421, 0);
     EXPECT_TRUE(p().settings.ShowSpectrum);
-    EXPECT_TRUE(p().SpectrumRunning);
+    EXPECT_TRUE(p().spectrum.Running);
     EXPECT_TRUE(clock.TimerRunning(SpectrumTimerId));
     EXPECT_TRUE(p().window.Menu(QStringLiteral("mOMenu"), 1).Checked);
     p().commands.DoCommand(421, 0); // on already: nothing
     p().commands.DoCommand(422, 0);
     EXPECT_FALSE(p().settings.ShowSpectrum);
-    EXPECT_FALSE(p().SpectrumRunning);
+    EXPECT_FALSE(p().spectrum.Running);
     EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
     EXPECT_FALSE(p().window.Get(Control::ePic, 3).Visible);
     EXPECT_EQ(sound.CallsStartingWith("FSOUND_DSP_SetActive").size(), 2u);
@@ -155,7 +155,7 @@ TEST_F(PlayerFixture, SpectrumSwitchedOnInTheTrayOnlyShowsTheSetting) {
     p().startup.InTray = true;
     p().commands.DoCommand(420, 0);
     EXPECT_TRUE(p().settings.ShowSpectrum);
-    EXPECT_FALSE(p().SpectrumRunning);
+    EXPECT_FALSE(p().spectrum.Running);
     EXPECT_TRUE(p().window.Get(Control::ePic, 3).Visible);
 }
 

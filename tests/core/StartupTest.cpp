@@ -93,7 +93,7 @@ TEST_F(StartupTest, KioskModeLocksTheWindowDown) {
     EXPECT_EQ(p().settings.EndSongMode, 0);
     EXPECT_TRUE(p().settings.AutoPlay);
     EXPECT_FALSE(p().startup.SpectrumAtStart);
-    EXPECT_FALSE(p().SpectrumRunning);
+    EXPECT_FALSE(p().spectrum.Running);
     EXPECT_TRUE(p().startup.CdDrives.isEmpty()); // no CD detection without "/CD"
 }
 
@@ -154,14 +154,14 @@ TEST_F(StartupTest, ShellRenamesTheQuitItems) {
 
 TEST_F(StartupTest, NoSpectrumKeepsTheAnalyzerOff) {
     ASSERT_TRUE(Start({"/NOSPECTRUM"}));
-    EXPECT_FALSE(p().SpectrumRunning);
+    EXPECT_FALSE(p().spectrum.Running);
     EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
     EXPECT_FALSE(p().window.Get(Control::ePic, 3).Visible);
 }
 
 TEST_F(StartupTest, TheSpectrumStartsOnceTheSoundIsUp) {
     ASSERT_TRUE(Start());
-    EXPECT_TRUE(p().SpectrumRunning);
+    EXPECT_TRUE(p().spectrum.Running);
     EXPECT_TRUE(p().settings.ShowSpectrum);
     EXPECT_TRUE(clock.TimerRunning(SpectrumTimerId));
 }

@@ -39,13 +39,13 @@ protected:
 TEST_F(MessagePort, CommandsArriveAsUserAndCommandMessages) {
     ASSERT_TRUE(p().remoteControl.Start());
     view.Shown = WindowShow::Normal;
-    p().SetShowSpectrum(true);
-    ASSERT_TRUE(p().SpectrumRunning);
+    p().spectrum.SetShowSpectrum(true);
+    ASSERT_TRUE(p().spectrum.Running);
 
     ToolRun run = Post(1024, 422);
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     ASSERT_TRUE(SpinUntil([&] { return !p().settings.ShowSpectrum; }));
-    EXPECT_FALSE(p().SpectrumRunning);
+    EXPECT_FALSE(p().spectrum.Running);
 
     p().settings.RepeatMode = 1;
     ASSERT_EQ(Post(273, 401).exitCode, 0);

@@ -8,7 +8,7 @@ TEST_F(ExitFixture, TheExitTakesThePlayerDownInOrder) {
     view.Shown = WindowShow::Normal;
     p().startup.SpectrumAtStart = true;
     StartPlayer();
-    ASSERT_TRUE(p().SpectrumRunning);
+    ASSERT_TRUE(p().spectrum.Running);
     p().settings.MinimizeToTray = p().settings.ShowTrayIcon = true;
     ASSERT_TRUE(p().exit.Close(UnloadMode::UserClose));
 
@@ -18,7 +18,7 @@ TEST_F(ExitFixture, TheExitTakesThePlayerDownInOrder) {
     EXPECT_EQ(view.Shown, WindowShow::Minimized);
     EXPECT_FALSE(p().settings.MinimizeToTray || p().settings.ShowTrayIcon || p().startup.InTray);
     EXPECT_FALSE(p().settings.GlobalPlayKeys);
-    EXPECT_FALSE(p().SpectrumRunning);
+    EXPECT_FALSE(p().spectrum.Running);
     EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
     EXPECT_FALSE(clock.TimerRunning(ClockTimerId));
     EXPECT_FALSE(p().guards.EndWatch);

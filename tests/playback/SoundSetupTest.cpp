@@ -49,7 +49,7 @@ TEST_F(SoundSetupTest, InitSoundShowsTheVersionSetsTheOutputUpAndWaitsASecond) {
 }
 
 TEST_F(SoundSetupTest, InitSoundRestartsARunningSpectrum) {
-    p().SpectrumRunning = true;
+    p().spectrum.Running = true;
     p().sound.InitSound(false);
     EXPECT_TRUE(clock.TimerRunning(SpectrumTimerId));
     EXPECT_EQ(Count("FSOUND_DSP_SetActive"), 1);

@@ -84,14 +84,14 @@ TEST_F(PresetTest, WhatTheWindowShowsFollowsAPreset) {
 }
 
 TEST_F(PresetTest, TheSpectrumStartsAndStopsWithAPreset) {
-    ASSERT_TRUE(p().SpectrumRunning);
+    ASSERT_TRUE(p().spectrum.Running);
     sound.Clear();
     Apply("ShowSpectrum=0\r\n");
-    EXPECT_FALSE(p().SpectrumRunning);
+    EXPECT_FALSE(p().spectrum.Running);
     EXPECT_FALSE(p().window.Get(Control::ePic, 3).Visible);
     EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
     Apply("ShowSpectrum=1\r\n");
-    EXPECT_TRUE(p().SpectrumRunning);
+    EXPECT_TRUE(p().spectrum.Running);
     EXPECT_TRUE(p().window.Get(Control::ePic, 3).Visible);
     EXPECT_TRUE(clock.TimerRunning(SpectrumTimerId));
     EXPECT_EQ(sound.CallsStartingWith("FSOUND_DSP_SetActive").size(), 2u);
@@ -100,14 +100,14 @@ TEST_F(PresetTest, TheSpectrumStartsAndStopsWithAPreset) {
     view.Shown = WindowShow::Minimized;
     Apply("ShowSpectrum=1\r\n");
     EXPECT_TRUE(p().settings.ShowSpectrum);
-    EXPECT_FALSE(p().SpectrumRunning);
+    EXPECT_FALSE(p().spectrum.Running);
 }
 
 TEST_F(PresetTest, NoSpectrumSwitchKeepsTheAnalyzerOff) {
     FreshPlayer();
     ASSERT_TRUE(Start({QStringLiteral("/NOSPECTRUM")}));
     Apply("ShowSpectrum=1\r\n");
-    EXPECT_FALSE(p().SpectrumRunning);
+    EXPECT_FALSE(p().spectrum.Running);
     EXPECT_FALSE(p().window.Get(Control::ePic, 3).Visible);
 }
 

@@ -96,11 +96,11 @@ TEST_F(LayoutTest, MinimizingStopsTheSpectrumAndRestoringStartsIt) {
     p().settings.ShowSpectrum = true;
     view.Shown = WindowShow::Normal;
     p().layout.Form_Resize();
-    EXPECT_TRUE(p().SpectrumRunning);
+    EXPECT_TRUE(p().spectrum.Running);
     EXPECT_TRUE(clock.TimerRunning(SpectrumTimerId));
     view.Shown = WindowShow::Minimized;
     p().layout.Form_Resize();
-    EXPECT_FALSE(p().SpectrumRunning);
+    EXPECT_FALSE(p().spectrum.Running);
     EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
     EXPECT_THAT(sound.CallsStartingWith("FSOUND_DSP_SetActive").back(), testing::EndsWith(",0)"));
 }

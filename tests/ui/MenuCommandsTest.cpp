@@ -94,11 +94,11 @@ TEST_F(MenuCommandsTest, FileInfosSetThePanelHeightAndSpectrumStartsAndStops) {
     p().settings.ShowSpectrum = false;
     Choose("mOMenu", 1);
     EXPECT_TRUE(p().settings.ShowSpectrum);
-    EXPECT_TRUE(p().SpectrumRunning);
+    EXPECT_TRUE(p().spectrum.Running);
     EXPECT_TRUE(clock.TimerRunning(SpectrumTimerId));
     EXPECT_TRUE(p().window.Get(Control::ePic, 3).Visible);
     Choose("mOMenu", 1);
-    EXPECT_FALSE(p().SpectrumRunning);
+    EXPECT_FALSE(p().spectrum.Running);
     EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
     EXPECT_FALSE(p().window.Get(Control::ePic, 3).Visible);
     EXPECT_FALSE(Checked("mOMenu", 1));

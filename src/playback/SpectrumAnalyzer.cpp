@@ -1,0 +1,84 @@
+#include "playback/SpectrumAnalyzer.h"
+
+#include "core/Player.h"
+#include "settings/SettingMarks.h"
+#include "velloria/SoundLibrary.h"
+
+#include <algorithm>
+#include <cmath>
+
+void SpectrumAnalyzer::SetShowSpectrum(bool show) {
+    p_.settings.ShowSpectrum = show;
+    SettingMarks::ShowSpectrumMark(p_, show);
+    FollowWindow();
+}
+
+void SpectrumAnalyzer::FollowWindow() {
+    if (p_.switches.AppEnding) return; // the exit has taken the analyzer down for good
+    const bool wanted = p_.settings.ShowSpectrum && CanBeSeen();
+    if (wanted && !Running)
+        Start();
+    else if (!wanted && Running)
+        Stop();
+}
+
+bool SpectrumAnalyzer::CanBeSeen() const {
+    return !p_.startup.InTray && p_.view.MainWindowShow() != WindowShow::Minimized;
+}
+
+void SpectrumAnalyzer::Start() {
+    Running = true;
+    Resume();
+}
+
+void SpectrumAnalyzer::Stop() {
+    Running = false;
+    Suspend();
+}
+
+void SpectrumAnalyzer::Suspend() {
+    Clock& clock = p_.clock;
+    clock.WaitWhile([this] { return InTick; });
+    clock.KillTimer(SpectrumTimerId);
+    clock.WaitWhile([this] { return InTick; });
+    SetUnitActive(false);
+}
+
+void SpectrumAnalyzer::Resume() {
+    if (!Running) return;
+    SetUnitActive(true);
+    p_.clock.StartTimer(SpectrumTimerId, TickMs, [this] { Tick(); });
+}
+
+void SpectrumAnalyzer::SetUnitActive(bool active) {
+    if (auto* engine = p_.sound.Library())
+        engine->FSOUND_DSP_SetActive(engine->FSOUND_DSP_GetFFTUnit(), active);
+}
+
+int SpectrumAnalyzer::BarHeight(float value) {
+    // The engine hands out 0..1; anything else (or not a number) stays inside the box.
+    const float v = value > 0.0f ? std::min(value, 1.0f) : 0.0f;
+    return static_cast<int>(std::nearbyint(v * Baseline));
+}
+
+void SpectrumAnalyzer::Tick() {
+    if (InTick) return;
+    InTick = true;
+    float bands[Bands + 1] = {};
+    if (auto* engine = p_.sound.Library()) {
+        if (const float* spectrum = engine->FSOUND_DSP_GetSpectrum())
+            std::copy(spectrum, spectrum + Bands + 1, bands);
+    }
+    for (int i = Bands - 1; i >= 0; --i) {
+        int& peak = Peaks[i];
+        if (peak != 0) --peak; // peaks fall one pixel per tick
+        Heights[i] = BarHeight(bands[i + 1]);
+        peak = std::max(peak, Heights[i]);
+    }
+    emit drawn();
+    InTick = false;
+}
+
+quint32 SpectrumAnalyzer::Color() const {
+    return p_.remoteControl.HighlightColor;
+}

@@ -1,0 +1,150 @@
+// The analyzer's measurements and its running state: bar heights from the engine's bands, peaks
+// that fall a pixel per tick, and the rules that keep it running exactly while it can be seen.
+#include "support/PlayerFixture.h"
+
+#include <gmock/gmock.h>
+#include <limits>
+
+namespace {
+
+class SpectrumTest : public PlayerFixture {
+protected:
+    SpectrumTest() {
+        view.Shown = WindowShow::Normal;
+        p().spectrum.SetShowSpectrum(true);
+    }
+    // Lets one 100 ms tick pass on the clock.
+    void OneTick() { clock.Advance(SpectrumAnalyzer::TickMs / 10); }
+    bool UnitActive() const {
+        const auto calls = sound.CallsStartingWith("FSOUND_DSP_SetActive");
+        return !calls.empty() && calls.back().ends_with(",1)");
+    }
+    SpectrumAnalyzer& spectrum() { return p().spectrum; }
+};
+
+TEST_F(SpectrumTest, BandValuesBecomeBarsOfTwentyPixelsAtMost) {
+    struct Case {
+        float value;
+        int height;
+    };
+    const Case cases[] = {
+        {0.5f, 10},  {0.025f, 0}, // 0.5 pixel: halves go to the even neighbour
+        {0.075f, 2}, {0.125f, 2}, // 1.5 and 2.5 pixels
+        {0.126f, 3}, {1.0f, 20},  {0.0f, 0},
+        {1.5f, 20},  {-0.2f, 0},  {std::numeric_limits<float>::quiet_NaN(), 0}, // outside 0..1
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        // Band 0 of the engine is not shown; bands 1 and 32 are the first and last bars.
+        sound.Spectrum[0] = 1.0f;
+        sound.Spectrum[1] = sound.Spectrum[32] = c.value;
+        sound.Spectrum[33] = 1.0f;
+        spectrum().Peaks.fill(0);
+        OneTick();
+        EXPECT_EQ(spectrum().Heights.front(), c.height);
+        EXPECT_EQ(spectrum().Heights.back(), c.height);
+        EXPECT_EQ(spectrum().Peaks.front(), c.height);
+        EXPECT_EQ(std::count(spectrum().Heights.begin(), spectrum().Heights.end(), 0), c.height ? 30 : 32);
+    }
+}
+
+TEST_F(SpectrumTest, PeaksFallAPixelPerTickAndRiseWithTheBars) {
+    sound.Spectrum[5] = 1.0f;
+    OneTick();
+    ASSERT_EQ(spectrum().Peaks[4], 20);
+    sound.Spectrum[5] = 0.0f;
+    for (int expected = 19; expected >= 0; --expected) {
+        OneTick();
+        EXPECT_EQ(spectrum().Peaks[4], expected);
+        EXPECT_EQ(spectrum().Heights[4], 0);
+    }
+    OneTick();
+    EXPECT_EQ(spectrum().Peaks[4], 0) << "a peak stops at the baseline";
+
+    // A bar above the fallen peak lifts it; one below leaves it falling.
+    sound.Spectrum[5] = 0.4f;
+    OneTick();
+    EXPECT_EQ(spectrum().Peaks[4], 8);
+    sound.Spectrum[5] = 0.3f;
+    OneTick();
+    EXPECT_EQ(spectrum().Peaks[4], 7);
+    EXPECT_EQ(spectrum().Heights[4], 6);
+}
+
+TEST_F(SpectrumTest, PeaksKeepTheirPlaceWhileStoppedAndFallOnRestart) {
+    sound.Spectrum[1] = 0.5f;
+    OneTick();
+    sound.Spectrum[1] = 0.0f;
+    view.Shown = WindowShow::Minimized;
+    p().layout.Form_Resize();
+    clock.Advance(100);
+    EXPECT_EQ(spectrum().Peaks[0], 10);
+    view.Shown = WindowShow::Normal;
+    p().layout.Form_Resize();
+    OneTick();
+    EXPECT_EQ(spectrum().Peaks[0], 9);
+}
+
+// What each change of the window or the setting does to a running analyzer, and to one that is
+// wanted but waits for the window.
+TEST_F(SpectrumTest, RunsExactlyWhileWantedAndSeen) {
+    ASSERT_TRUE(spectrum().Running);
+    ASSERT_TRUE(UnitActive());
+
+    // Into the tray by command (no minimizing on the way): the analyzer stops.
+    view.HasTray = true;
+    p().settings.MinimizeToTray = true;
+    p().commands.DoCommand(601, 0);
+    ASSERT_TRUE(p().startup.InTray);
+    EXPECT_FALSE(spectrum().Running);
+    EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
+    EXPECT_FALSE(UnitActive());
+
+    // Switched off and on again in the tray: only the mark and the box follow.
+    p().commands.DoCommand(422, 0);
+    p().commands.DoCommand(421, 0);
+    EXPECT_TRUE(p().settings.ShowSpectrum);
+    EXPECT_TRUE(p().window.Menu(QStringLiteral("mOMenu"), 1).Checked);
+    EXPECT_TRUE(p().window.Get(Control::ePic, 3).Visible);
+    EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
+
+    // Back from the tray: it runs again, with the setting untouched.
+    p().menuCommands.mIMenu_Click(0);
+    EXPECT_FALSE(p().startup.InTray);
+    EXPECT_TRUE(spectrum().Running);
+    EXPECT_TRUE(clock.TimerRunning(SpectrumTimerId));
+    EXPECT_TRUE(UnitActive());
+}
+
+TEST_F(SpectrumTest, SoundRestartKeepsItRunning) {
+    p().sound.OutputChange();
+    EXPECT_TRUE(spectrum().Running);
+    EXPECT_TRUE(clock.TimerRunning(SpectrumTimerId));
+    EXPECT_TRUE(UnitActive());
+}
+
+// A tick that arrives while one runs is skipped; a stop waits for the running tick to end before
+// it kills the timer and switches the FFT unit off.
+TEST_F(SpectrumTest, NestedTickIsSkippedAndStopWaitsForTheTick) {
+    sound.Spectrum[1] = 1.0f;
+    spectrum().InTick = true;
+    spectrum().Tick();
+    EXPECT_EQ(spectrum().Peaks[0], 0);
+
+    bool timerKilledInTick = false, unitOffInTick = false;
+    int pumped = 0;
+    clock.OnDoEvents = [&] {
+        if (!spectrum().InTick) return;
+        timerKilledInTick |= !clock.TimerRunning(SpectrumTimerId);
+        unitOffInTick |= !UnitActive();
+        if (++pumped == 3) spectrum().InTick = false;
+    };
+    p().commands.DoCommand(422, 0);
+    EXPECT_EQ(pumped, 3);
+    EXPECT_FALSE(timerKilledInTick);
+    EXPECT_FALSE(unitOffInTick);
+    EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
+    EXPECT_FALSE(UnitActive());
+}
+
+} // namespace
