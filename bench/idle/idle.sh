@@ -41,8 +41,9 @@ measure() { # label, per (10s or audio), extra arguments...
 }
 
 ffmpeg -nostdin -loglevel error -f lavfi -i "sine=frequency=440:duration=$((seconds + 30))" -ac 2 -b:a 128k "$work/song.mp3"
-printf '%s\r\n' "$work/song.mp3" >"$work/list.m3u"
+# A name with a blank: the player takes a quoted argument as its file, an unquoted "/..." as a switch.
+printf '%s\r\n' "$work/song.mp3" >"$work/song list.m3u"
 
 measure "idle, empty playlist" 10s /NOSPECTRUM
-measure "MP3 playing, no analyzer" audio /NOSPECTRUM "$work/list.m3u"
-measure "MP3 playing, analyzer drawing" audio "$work/list.m3u"
+measure "MP3 playing, no analyzer" audio /NOSPECTRUM "$work/song list.m3u"
+measure "MP3 playing, analyzer drawing" audio "$work/song list.m3u"
