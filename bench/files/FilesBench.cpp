@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <ctime>
 #include <memory>
 #include <sys/stat.h>
 
@@ -23,7 +24,7 @@ constexpr int Entries = Playlist::MaxEntries;
 struct Library {
     QTemporaryDir dir;
     QStringList songs;
-    QString dialect, plain;
+    QString dialect, plain, over;
 
     Library() {
         QByteArray dialectText = "#Velloro M3U 0.93\r\n#iAutoRefreshTimer=0\r\n#iLastSong=1,\r\n"
@@ -49,6 +50,8 @@ struct Library {
             plainText += songs[songs.size() % 1000].toUtf8() + "\r\n", songs << songs[songs.size() % 1000];
         dialect = Write("dialect.m3u", dialectText);
         plain = Write("plain.m3u", plainText);
+        // One song line more than the playlist holds beside its header: the load ends short.
+        over = Write("over.m3u", plainText + songs.front().toUtf8() + "\r\n");
     }
     QString Write(const char* name, const QByteArray& bytes) {
         const QString path = dir.filePath(QLatin1String(name));
@@ -121,6 +124,54 @@ void StatOnly(benchmark::State& state) {
     }
 }
 BENCHMARK(StatOnly)->Unit(benchmark::kMillisecond);
+
+// CPU seconds of the calling thread: steadier than the wall clock on a shared machine.
+double CpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+double StatSeconds() {
+    std::vector<QByteArray> paths;
+    for (const QString& song : Songs().songs)
+        paths.push_back(QFile::encodeName(song));
+    paths.push_back(paths.front());
+    double best = 1e9;
+    for (int run = 0; run < 5; ++run) {
+        const double start = CpuSeconds();
+        struct stat attributes;
+        int found = 0;
+        for (const QByteArray& path : paths)
+            found += ::stat(path.constData(), &attributes) == 0;
+        benchmark::DoNotOptimize(found);
+        best = std::min(best, CpuSeconds() - start);
+    }
+    return best;
+}
+
+// Start-up with a plain M3U of 32768 existing songs named on the command line (one over what the
+// playlist holds): the CPU time of the playlist step of the start-up, as a multiple of that of stat
+// over the same files.
+void StartupPlainM3uOverTheLimit(benchmark::State& state) {
+    double best = 1e9;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Bench b;
+        b.player->switches.ProcessCommandLine = b.player->switches.CommandLine =
+            QLatin1Char('"') + Songs().over + QLatin1Char('"');
+        state.ResumeTiming();
+        const double start = CpuSeconds();
+        b.player->startupSequence.LoadStartupPlaylist();
+        best = std::min(best, CpuSeconds() - start);
+        state.PauseTiming();
+        if (b.player->playlist.EntryCount() != Entries) state.SkipWithError("wrong entry count");
+        b.player.reset();
+        state.ResumeTiming();
+    }
+    state.counters["times_stat"] = best / StatSeconds();
+}
+BENCHMARK(StartupPlainM3uOverTheLimit)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void SavePlaylist(benchmark::State& state) {
     Bench b;

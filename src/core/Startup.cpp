@@ -204,8 +204,12 @@ void Startup::LoadStartupPlaylist() {
     if (!s.Has("/NOLOADLIST")) {
         PlaylistFile& files = p_.playlistFile;
         const QString defaultPlaylist = s.BasePath + QStringLiteral("m3u");
-        if (addNamed || (!files.LoadPlaylist(CommandLineFile(s.ProcessCommandLine), true, false) &&
-                         !files.LoadPlaylist(CommandLineFile(s.CommandLine), true, false))) {
+        // The command file may name another playlist; the same file again would only be read
+        // twice to the same end (a playlist over the limit loads in part and reports failure).
+        const QString processFile = CommandLineFile(s.ProcessCommandLine);
+        const QString commandFile = CommandLineFile(s.CommandLine);
+        if (addNamed || (!files.LoadPlaylist(processFile, true, false) &&
+                         (commandFile == processFile || !files.LoadPlaylist(commandFile, true, false)))) {
             files.LoadPlaylist(defaultPlaylist, true, false);
             files.PlaylistFileName = defaultPlaylist;
         }

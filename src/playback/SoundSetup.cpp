@@ -25,7 +25,7 @@ QString SoundSetup::CdDriveLetters() {
 }
 
 SoundSetup::~SoundSetup() {
-    if (library_) library_->SetEndReport(nullptr, nullptr);
+    if (reporting_) reporting_->SetEndReport(nullptr, nullptr);
 }
 
 void SoundSetup::EndReported(void* context, int kind, int id) {
@@ -53,6 +53,7 @@ bool SoundSetup::InitSound(bool showVersion) {
         library_->FSOUND_SetBufferSize(BufferMs);
         library_->FSOUND_Init(MixRate, Channels, velloria::FSOUND_INIT_GLOBALFOCUS);
         library_->SetEndReport(&SoundSetup::EndReported, this);
+        reporting_ = library_;
     }
     p_.clock.Wait(100);
     p_.spectrum.Resume();

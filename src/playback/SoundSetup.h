@@ -60,6 +60,7 @@ private:
     Player& p_;
     SoundLibraryLoader loader_;
     velloria::SoundLibrary* library_ = nullptr;
+    velloria::SoundLibrary* reporting_ = nullptr; // the engine that reports ends to this player
     // Dropped when the player goes: news still queued for its thread then finds nobody to tell.
     std::shared_ptr<Player*> reportTarget_ = std::make_shared<Player*>(&p_);
 };

@@ -5,6 +5,7 @@
 #include "base/TextFileReader.h"
 #include "base/TextTable.h"
 #include "core/Player.h"
+#include "playlist/AllowedItem.h"
 #include "settings/SettingMarks.h"
 
 #include <algorithm>
@@ -153,11 +154,13 @@ bool PlaylistReader::ReadPlainM3u(const QString& firstLine, TextFileReader& file
         if (!line.isEmpty() && !line.startsWith(u'/') && !drivePath)
             line = folder.endsWith(u'/') ? folder + line : folder + u'/' + line;
         const QStringView name = FileNamePart(line);
-        const int kind = FileMenu::AllowedItem(line);
+        // The kind by the name alone; then one look at the file for a song: a folder, a pipe or a
+        // device named like one is skipped (a missing song is kept, as the missing-song rule says).
+        const int kind = AllowedItemX(name, {});
         if (kind == ModuleSong || kind == StreamSong) {
-            if (IsOtherThanRegularFile(line)) continue; // a pipe or a device named like a song
+            if (IsOtherThanRegularFile(line)) continue;
             if (!Append(kind, line, Indented(4, name))) return false;
-        } else if (kind == CdTrack) {
+        } else if (kind == CdTrack && FileMenu::AllowedItem(line) == CdTrack) { // not a folder
             // Only tracks in a drive root written in upper case: "D:/TRACK07.CDA".
             const qsizetype dot = line.indexOf(u'.');
             if (QStringView(line).mid(1, 7) == u":/TRACK" && dot > 8 &&

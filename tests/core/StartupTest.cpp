@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 class StartupTest : public PlayerFixture {};
 
@@ -29,6 +31,32 @@ TEST_F(StartupTest, BasePathAndCommandFileComeFromTheApplicationFolder) {
     EXPECT_EQ(p().switches.CommandLine, "/FS /NOMSG");
     EXPECT_EQ(p().switches.MessageMode, 1);
     EXPECT_EQ(view.Shown, WindowShow::Maximized);
+}
+
+TEST_F(StartupTest, APlaylistOverTheLimitOnTheCommandLineIsReadOnce) {
+    // One song line more than the playlist holds beside its header: the load ends short and fails.
+    QByteArray lines;
+    for (int i = 0; i < Playlist::MaxEntries; ++i)
+        lines += "/a/" + QByteArray::number(i) + ".mp3\r\n";
+    const QString path = WriteFile(QStringLiteral("big list.m3u"), lines);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    // Closes are watched too: identical events in a row would be merged into one.
+    ASSERT_GE(inotify_add_watch(watch, QFile::encodeName(path).constData(), IN_OPEN | IN_CLOSE), 0);
+    ASSERT_TRUE(Start({path}));
+    int opens = 0;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            opens += (event->mask & IN_OPEN) != 0;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    ::close(watch);
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(p().playlist.EntryCount(), Playlist::MaxEntries);
+    EXPECT_EQ(p().playlist.Path(Playlist::MaxEntries - 1), "/a/32766.mp3");
 }
 
 TEST_F(StartupTest, ABaseSwitchInTheCommandFileHasNoEffect) {
