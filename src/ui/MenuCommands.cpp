@@ -136,10 +136,14 @@ void MenuCommands::mOLoadPSet_Click(int index) {
 
 void MenuCommands::mTMenu_Click(int index) {
     if (Guarded()) return;
-    if (index >= 0 && index <= 3) p_.autoRefresher.ToolsClick(index);
-    else if (index == 5) p_.view.OpenCustomPlaylist();
-    else if (index == 7) p_.view.OpenExport();
-    else if (index == 9) p_.view.OpenTimerDialog();
+    if (index >= 0 && index <= 3)
+        p_.autoRefresher.ToolsClick(index);
+    else if (index == 5)
+        p_.view.OpenCustomPlaylist();
+    else if (index == 7)
+        p_.view.OpenExport();
+    else if (index == 9)
+        p_.view.OpenTimerDialog();
 }
 
 void MenuCommands::mHm_Click(int index) {

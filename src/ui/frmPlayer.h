@@ -123,8 +123,8 @@ private:
 
     frmInfo& splash_;
     QPointer<frmSetup> setup_; // the settings dialog while it is open
-    QPointer<frmHelp> help_; // while the help viewer is open
-    QString executableName_; // the readme installed beside the executable has its stem
+    QPointer<frmHelp> help_;   // while the help viewer is open
+    QString executableName_;   // the readme installed beside the executable has its stem
     std::unique_ptr<Player> player_;
     QWidget* client_ = nullptr;
     QWidget* panel_ = nullptr; // ePic(0)
