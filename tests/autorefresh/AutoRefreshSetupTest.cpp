@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -119,7 +120,7 @@ TEST_F(AutoRefreshSetupTest, RemovingRowsAndTheLimit) {
 
 TEST_F(AutoRefreshSetupTest, DroppedFoldersAreAddedFilesAndOtherUrlsAreNot) {
     const QByteArray odd = EncodeFileName(dir.path()) + "/caf\xE9";
-    ASSERT_TRUE(QDir().mkpath(DecodeFileName(odd)));
+    ASSERT_EQ(::mkdir(odd.constData(), 0755), 0); // made by its bytes: Qt would write other bytes
     const QString file = WriteFile("song.mp3", "x");
     const QList<QUrl> urls{QUrl::fromEncoded("file://" + odd.toPercentEncoding("/")),
                            QUrl::fromLocalFile(file), QUrl(QStringLiteral("https://example.org/music")),

@@ -363,8 +363,10 @@ TEST_F(PlaybackClockTest, TrayIconAndAutorefreshRunOnTheirIntervals) {
     StartClock();
     RunSeconds(300);
     EXPECT_EQ(p().tray.TrayRefreshTime * 100, start) << "not yet: 300 s are not more than 300 s";
-    EXPECT_EQ(p().autoRefresher.LastAutoRefreshTime, start + 24200)
-        << "every tick more than two minutes after the last";
+    // Every tick more than two minutes after the last refresh ended refreshes again (at 121 s and
+    // 242 s); the refresh lets events run, so it ends a little after its tick began.
+    EXPECT_GE(p().autoRefresher.LastAutoRefreshTime, start + 24200);
+    EXPECT_LT(p().autoRefresher.LastAutoRefreshTime, start + 24300);
     RunSeconds(1);
     EXPECT_EQ(p().tray.TrayRefreshTime * 100, start + 30100);
 }
