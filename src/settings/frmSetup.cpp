@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSystemTrayIcon>
 
 namespace {
 constexpr int FrameWidth = 257;
@@ -102,6 +103,8 @@ frmSetup::frmSetup(Player& player, ShellIntegration shell, QWidget* parent)
     connect(&dialog_, &SetupDialog::controlsChanged, this, &frmSetup::ShowControls);
     dialog_.Load();
     setEnabled(dialog_.Controls().enabled);
+    // Without a tray on the desktop the window is never hidden (it could not be brought back).
+    if (!QSystemTrayIcon::isSystemTrayAvailable()) eOptions[9]->setToolTip(Text(546));
 }
 
 QLabel* frmSetup::AddLabel(int page, int left, int top, int caption) {

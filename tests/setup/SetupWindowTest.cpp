@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QToolButton>
 
@@ -56,6 +57,9 @@ TEST_F(SetupWindowTest, ControlsSitOnTheirPagesAndShowTheSettings) {
     EXPECT_FALSE(window->eText[0]->isEnabled());
     EXPECT_TRUE(window->eFrame[0]->isVisible());
     EXPECT_FALSE(window->eFrame[1]->isVisible() || window->eFrame[2]->isVisible());
+    // Qt's offscreen platform has no tray: the minimize-to-tray box says what happens instead.
+    ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
+    EXPECT_EQ(window->eOptions[9]->toolTip(), Text(546));
 }
 
 TEST_F(SetupWindowTest, ClicksAndTypingReachTheSettings) {
