@@ -266,6 +266,7 @@ TEST_F(SetupDialogTest, TheOptionsMenuSoundResetGreysTheDialogWhileTheEngineRest
     EXPECT_TRUE(Restarted());
     EXPECT_TRUE(greyedAtRestart);
     EXPECT_TRUE(view.SetupWindowsEnabled);
+    sound.Now = nullptr; // the player's end still reaches the engine after this body's flag is gone
 }
 
 TEST_F(SetupDialogTest, IntegrationBoxesWriteTheDesktopFilesAndReadThemBack) {
