@@ -22,7 +22,7 @@
 #include "playback/SongControl.h"
 #include "playback/SongInfo.h"
 #include "playback/SoundSetup.h"
-#include "playback/SpectrumAnalyzer.h"
+#include "playback/FrequencyAnalyzer.h"
 #include "playback/VolumeControl.h"
 #include "playlist/AutoRefresh.h"
 #include "playlist/AutoRefreshDirs.h"
@@ -90,7 +90,7 @@ public:
     PlaylistRemoval playlistRemoval;
     PlaylistCopy playlistCopy;
     SoundSetup sound;
-    SpectrumAnalyzer spectrum{*this};
+    FrequencyAnalyzer spectrum{*this};
     SongControl songControl;
     SongInfo songInfo;
     VolumeControl volume;

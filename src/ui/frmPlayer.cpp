@@ -17,7 +17,7 @@
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/PlaylistDelegate.h"
 #include "ui/widgets/PlaylistView.h"
-#include "ui/widgets/SpectrumBox.h"
+#include "ui/widgets/FrequencyBars.h"
 #include "ui/widgets/SystemTrayIcon.h"
 
 #include <QApplication>
@@ -148,7 +148,7 @@ void frmPlayer::CreateControls() {
     auto* volume = new Bar(Bar::Kind::Volume, panel_);
     volume->OnLeftButton = [this](int x) { player_->volume.VolumeBarMouse(x); };
     controls_[{Control::ePic, 2}] = volume;
-    controls_[{Control::ePic, 3}] = new SpectrumBox(player_->spectrum, panel_);
+    controls_[{Control::ePic, 3}] = new FrequencyBars(player_->spectrum, panel_);
     controls_[{Control::eImage, 1}] = new QLabel(panel_);
     auto* info = new QPlainTextEdit(panel_);
     info->setReadOnly(true);

@@ -2,7 +2,7 @@
 # CPU time of the whole player process (window, logic, engine and its audio thread) per second of
 # audio while a song plays on the null output, with the spectrum analyzer on and off. The first
 # seconds (start-up, opening the song) are left out: only steady playing is measured.
-#   bench/spectrum/spectrum-cpu.sh [path to velloria]   (default: build/bench/bin/velloria, a release build)
+#   bench/analyzer/analyzer-cpu.sh [path to velloria]   (default: build/bench/bin/velloria, a release build)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 player="${1:-$here/build/bench/bin/velloria}"

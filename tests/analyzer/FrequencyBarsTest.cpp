@@ -1,5 +1,5 @@
 // What the analyzer box draws after the analyzer's ticks, checked on the rendered picture.
-#include "ui/widgets/SpectrumBox.h"
+#include "ui/widgets/FrequencyBars.h"
 
 #include "base/WindowMessages.h"
 #include "support/PlayerFixture.h"
@@ -10,11 +10,11 @@
 
 namespace {
 
-class SpectrumBoxTest : public PlayerFixture {
+class FrequencyBarsTest : public PlayerFixture {
 protected:
-    SpectrumBoxTest() {
-        TestApplication<QApplication>("spectrum_tests");
-        box = std::make_unique<SpectrumBox>(p().spectrum, nullptr);
+    FrequencyBarsTest() {
+        TestApplication<QApplication>("analyzer_tests");
+        box = std::make_unique<FrequencyBars>(p().spectrum, nullptr);
         box->resize(132, 24);
         QPalette palette = box->palette();
         palette.setColor(QPalette::Window, Qt::white);
@@ -23,7 +23,7 @@ protected:
         view.Shown = WindowShow::Normal;
         p().spectrum.SetShowSpectrum(true);
     }
-    void OneTick() { clock.Advance(SpectrumAnalyzer::TickMs / 10); }
+    void OneTick() { clock.Advance(FrequencyAnalyzer::TickMs / 10); }
     // The rows drawn in the highlight colour in band `band` (1..32), top to bottom; every one of
     // the band's four columns must agree.
     std::vector<int> DrawnRows(int band) {
@@ -44,10 +44,10 @@ protected:
             rows.push_back(y);
         return rows;
     }
-    std::unique_ptr<SpectrumBox> box;
+    std::unique_ptr<FrequencyBars> box;
 };
 
-TEST_F(SpectrumBoxTest, BarsGrowFromTheBaselineWithThePeakOnTop) {
+TEST_F(FrequencyBarsTest, BarsGrowFromTheBaselineWithThePeakOnTop) {
     sound.Spectrum[1] = 0.5f;   // 10 pixels
     sound.Spectrum[2] = 0.025f; // rounds to nothing: only the peak mark on the baseline
     sound.Spectrum[32] = 1.0f;  // the whole height
@@ -63,7 +63,7 @@ TEST_F(SpectrumBoxTest, BarsGrowFromTheBaselineWithThePeakOnTop) {
             EXPECT_EQ(image.pixel(x, y), 0xFFFFFFFFu) << x << "," << y;
 }
 
-TEST_F(SpectrumBoxTest, PeakMarkFallsOnePixelPerTickAboveTheFallingBar) {
+TEST_F(FrequencyBarsTest, PeakMarkFallsOnePixelPerTickAboveTheFallingBar) {
     sound.Spectrum[3] = 0.5f;
     OneTick();
     sound.Spectrum[3] = 0.2f; // 4 pixels
@@ -77,7 +77,7 @@ TEST_F(SpectrumBoxTest, PeakMarkFallsOnePixelPerTickAboveTheFallingBar) {
     EXPECT_EQ(DrawnRows(3), Rows(12, 12));
 }
 
-TEST_F(SpectrumBoxTest, ANewHighlightColourIsUsedAtTheNextTick) {
+TEST_F(FrequencyBarsTest, ANewHighlightColourIsUsedAtTheNextTick) {
     sound.Spectrum[1] = 0.5f;
     view.Highlight = 0xFF00A000u;
     p().remoteControl.MsgWindowProc(WindowMessage::SysColorChange, 0, 0);

@@ -1,4 +1,4 @@
-#include "playback/SpectrumAnalyzer.h"
+#include "playback/FrequencyAnalyzer.h"
 
 #include "core/Player.h"
 #include "settings/SettingMarks.h"
@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cmath>
 
-void SpectrumAnalyzer::SetShowSpectrum(bool show) {
+void FrequencyAnalyzer::SetShowSpectrum(bool show) {
     p_.settings.ShowSpectrum = show;
     SettingMarks::ShowSpectrumMark(p_, show);
     FollowWindow();
 }
 
-void SpectrumAnalyzer::FollowWindow() {
+void FrequencyAnalyzer::FollowWindow() {
     if (p_.switches.AppEnding) return; // the exit has taken the analyzer down for good
     const bool wanted = p_.settings.ShowSpectrum && CanBeSeen();
     if (wanted && !Running)
@@ -22,21 +22,21 @@ void SpectrumAnalyzer::FollowWindow() {
         Stop();
 }
 
-bool SpectrumAnalyzer::CanBeSeen() const {
+bool FrequencyAnalyzer::CanBeSeen() const {
     return !p_.startup.InTray && p_.view.MainWindowShow() != WindowShow::Minimized;
 }
 
-void SpectrumAnalyzer::Start() {
+void FrequencyAnalyzer::Start() {
     Running = true;
     Resume();
 }
 
-void SpectrumAnalyzer::Stop() {
+void FrequencyAnalyzer::Stop() {
     Running = false;
     Suspend();
 }
 
-void SpectrumAnalyzer::Suspend() {
+void FrequencyAnalyzer::Suspend() {
     Clock& clock = p_.clock;
     clock.WaitWhile([this] { return InTick; });
     clock.KillTimer(SpectrumTimerId);
@@ -44,24 +44,24 @@ void SpectrumAnalyzer::Suspend() {
     SetUnitActive(false);
 }
 
-void SpectrumAnalyzer::Resume() {
+void FrequencyAnalyzer::Resume() {
     if (!Running) return;
     SetUnitActive(true);
     p_.clock.StartTimer(SpectrumTimerId, TickMs, [this] { Tick(); });
 }
 
-void SpectrumAnalyzer::SetUnitActive(bool active) {
+void FrequencyAnalyzer::SetUnitActive(bool active) {
     if (auto* engine = p_.sound.Library())
         engine->FSOUND_DSP_SetActive(engine->FSOUND_DSP_GetFFTUnit(), active);
 }
 
-int SpectrumAnalyzer::BarHeight(float value) {
+int FrequencyAnalyzer::BarHeight(float value) {
     // The engine hands out 0..1; anything else (or not a number) stays inside the box.
     const float v = value > 0.0f ? std::min(value, 1.0f) : 0.0f;
     return static_cast<int>(std::nearbyint(v * Baseline));
 }
 
-void SpectrumAnalyzer::Tick() {
+void FrequencyAnalyzer::Tick() {
     if (InTick) return;
     InTick = true;
     float bands[Bands + 1] = {};
@@ -79,6 +79,6 @@ void SpectrumAnalyzer::Tick() {
     InTick = false;
 }
 
-quint32 SpectrumAnalyzer::Color() const {
+quint32 FrequencyAnalyzer::Color() const {
     return p_.remoteControl.HighlightColor;
 }

@@ -9,10 +9,10 @@
 
 class Player;
 
-class SpectrumAnalyzer : public QObject {
+class FrequencyAnalyzer : public QObject {
     Q_OBJECT
 public:
-    explicit SpectrumAnalyzer(Player& player) : p_(player) {}
+    explicit FrequencyAnalyzer(Player& player) : p_(player) {}
 
     static constexpr int Bands = 32;    // engine bands 1..32 (band 0 is not shown)
     static constexpr int BandWidth = 4; // pixels per band

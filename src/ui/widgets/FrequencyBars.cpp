@@ -1,18 +1,18 @@
-#include "ui/widgets/SpectrumBox.h"
+#include "ui/widgets/FrequencyBars.h"
 
-#include "playback/SpectrumAnalyzer.h"
+#include "playback/FrequencyAnalyzer.h"
 
 #include <QPainter>
 
-SpectrumBox::SpectrumBox(const SpectrumAnalyzer& analyzer, QWidget* parent)
+FrequencyBars::FrequencyBars(const FrequencyAnalyzer& analyzer, QWidget* parent)
     : QWidget(parent), analyzer_(analyzer) {
     // The box paints every pixel itself: a repaint never reaches the panel behind it.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    connect(&analyzer_, &SpectrumAnalyzer::drawn, this, qOverload<>(&QWidget::update));
+    connect(&analyzer_, &FrequencyAnalyzer::drawn, this, qOverload<>(&QWidget::update));
 }
 
-void SpectrumBox::paintEvent(QPaintEvent*) {
-    using A = SpectrumAnalyzer;
+void FrequencyBars::paintEvent(QPaintEvent*) {
+    using A = FrequencyAnalyzer;
     QPainter painter(this);
     painter.fillRect(rect(), palette().window());
     const QColor color = QColor::fromRgba(analyzer_.Color());

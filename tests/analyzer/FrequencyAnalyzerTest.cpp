@@ -7,22 +7,22 @@
 
 namespace {
 
-class SpectrumTest : public PlayerFixture {
+class FrequencyAnalyzerTest : public PlayerFixture {
 protected:
-    SpectrumTest() {
+    FrequencyAnalyzerTest() {
         view.Shown = WindowShow::Normal;
         p().spectrum.SetShowSpectrum(true);
     }
     // Lets one 100 ms tick pass on the clock.
-    void OneTick() { clock.Advance(SpectrumAnalyzer::TickMs / 10); }
+    void OneTick() { clock.Advance(FrequencyAnalyzer::TickMs / 10); }
     bool UnitActive() const {
         const auto calls = sound.CallsStartingWith("FSOUND_DSP_SetActive");
         return !calls.empty() && calls.back().ends_with(",1)");
     }
-    SpectrumAnalyzer& spectrum() { return p().spectrum; }
+    FrequencyAnalyzer& spectrum() { return p().spectrum; }
 };
 
-TEST_F(SpectrumTest, BandValuesBecomeBarsOfTwentyPixelsAtMost) {
+TEST_F(FrequencyAnalyzerTest, BandValuesBecomeBarsOfTwentyPixelsAtMost) {
     struct Case {
         float value;
         int height;
@@ -48,7 +48,7 @@ TEST_F(SpectrumTest, BandValuesBecomeBarsOfTwentyPixelsAtMost) {
     }
 }
 
-TEST_F(SpectrumTest, PeaksFallAPixelPerTickAndRiseWithTheBars) {
+TEST_F(FrequencyAnalyzerTest, PeaksFallAPixelPerTickAndRiseWithTheBars) {
     sound.Spectrum[5] = 1.0f;
     OneTick();
     ASSERT_EQ(spectrum().Peaks[4], 20);
@@ -71,7 +71,7 @@ TEST_F(SpectrumTest, PeaksFallAPixelPerTickAndRiseWithTheBars) {
     EXPECT_EQ(spectrum().Heights[4], 6);
 }
 
-TEST_F(SpectrumTest, PeaksKeepTheirPlaceWhileStoppedAndFallOnRestart) {
+TEST_F(FrequencyAnalyzerTest, PeaksKeepTheirPlaceWhileStoppedAndFallOnRestart) {
     sound.Spectrum[1] = 0.5f;
     OneTick();
     sound.Spectrum[1] = 0.0f;
@@ -87,7 +87,7 @@ TEST_F(SpectrumTest, PeaksKeepTheirPlaceWhileStoppedAndFallOnRestart) {
 
 // What each change of the window or the setting does to a running analyzer, and to one that is
 // wanted but waits for the window.
-TEST_F(SpectrumTest, RunsExactlyWhileWantedAndSeen) {
+TEST_F(FrequencyAnalyzerTest, RunsExactlyWhileWantedAndSeen) {
     ASSERT_TRUE(spectrum().Running);
     ASSERT_TRUE(UnitActive());
 
@@ -116,7 +116,7 @@ TEST_F(SpectrumTest, RunsExactlyWhileWantedAndSeen) {
     EXPECT_TRUE(UnitActive());
 }
 
-TEST_F(SpectrumTest, SoundRestartKeepsItRunning) {
+TEST_F(FrequencyAnalyzerTest, SoundRestartKeepsItRunning) {
     p().sound.OutputChange();
     EXPECT_TRUE(spectrum().Running);
     EXPECT_TRUE(clock.TimerRunning(SpectrumTimerId));
@@ -125,7 +125,7 @@ TEST_F(SpectrumTest, SoundRestartKeepsItRunning) {
 
 // A tick that arrives while one runs is skipped; a stop waits for the running tick to end before
 // it kills the timer and switches the FFT unit off.
-TEST_F(SpectrumTest, NestedTickIsSkippedAndStopWaitsForTheTick) {
+TEST_F(FrequencyAnalyzerTest, NestedTickIsSkippedAndStopWaitsForTheTick) {
     sound.Spectrum[1] = 1.0f;
     spectrum().InTick = true;
     spectrum().Tick();

@@ -5,15 +5,15 @@
 
 #include <QWidget>
 
-class SpectrumAnalyzer;
+class FrequencyAnalyzer;
 
-class SpectrumBox : public QWidget {
+class FrequencyBars : public QWidget {
 public:
-    SpectrumBox(const SpectrumAnalyzer& analyzer, QWidget* parent);
+    FrequencyBars(const FrequencyAnalyzer& analyzer, QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const SpectrumAnalyzer& analyzer_;
+    const FrequencyAnalyzer& analyzer_;
 };
