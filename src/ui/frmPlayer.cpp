@@ -12,12 +12,12 @@
 #include "ui/kwMenuA.h"
 #include "ui/widgets/Bars.h"
 #include "ui/widgets/Fonts.h"
+#include "ui/widgets/FrequencyBars.h"
 #include "ui/widgets/MakeFlat.h"
 #include "ui/widgets/MenuMirror.h"
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/PlaylistDelegate.h"
 #include "ui/widgets/PlaylistView.h"
-#include "ui/widgets/FrequencyBars.h"
 #include "ui/widgets/SystemTrayIcon.h"
 
 #include <QApplication>
