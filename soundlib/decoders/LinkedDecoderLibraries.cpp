@@ -4,7 +4,7 @@
 
 namespace velloria::sound {
 
-const DecoderTable* DecoderLibraries::load(DecoderFamily family) {
+const DecoderTable* loadDecoderLibrary(DecoderFamily family) {
     switch (family) {
     case DecoderFamily::Stream:
         return velloria_stream_decoders(DecoderInterfaceLevel);

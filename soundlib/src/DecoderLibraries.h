@@ -5,35 +5,14 @@
 #pragma once
 
 #include "DecoderTable.h"
-
-#include <array>
+#include "ModuleLibraries.h"
 
 namespace velloria::sound {
 
-class DecoderLibraries {
-public:
-    // Null when the family's library cannot be loaded.
-    const DecoderTable* get(DecoderFamily family) {
-        Slot& slot = slots_[static_cast<std::size_t>(family)];
-        if (!slot.tried) {
-            slot.tried = true;
-            slot.table = load(family);
-        }
-        return slot.table;
-    }
-    // The family's library has been asked for before (whether it loaded or not).
-    bool tried(DecoderFamily family) const { return slots_[static_cast<std::size_t>(family)].tried; }
+// Null when the family's library cannot be loaded. Defined by DecoderLibraries.cpp (dlopen), or by
+// LinkedDecoderLibraries.cpp where the decoders are compiled into the program.
+const DecoderTable* loadDecoderLibrary(DecoderFamily family);
 
-private:
-    // Defined by DecoderLibraries.cpp (dlopen), or by LinkedDecoderLibraries.cpp where the decoders
-    // are compiled into the program.
-    static const DecoderTable* load(DecoderFamily family);
-
-    struct Slot {
-        bool tried = false;
-        const DecoderTable* table = nullptr;
-    };
-    std::array<Slot, 4> slots_{};
-};
+using DecoderLibraries = ModuleSlots<DecoderFamily, DecoderTable, 4, loadDecoderLibrary>;
 
 } // namespace velloria::sound

@@ -1,8 +1,6 @@
 #include "Engine.h"
 
-#include "outputs/AlsaOutput.h"
 #include "outputs/PacedOutput.h"
-#include "outputs/PulseOutput.h"
 #include "outputs/WavFileSink.h"
 
 #include <algorithm>
@@ -18,6 +16,11 @@ void closeEngineAtExit() {
     if (engineToClose) engineToClose->FSOUND_Close();
 }
 
+// The library of an output with a device (PulseAudio or ALSA).
+OutputFamily libraryOf(int type) {
+    return type == OutputAlsa ? OutputFamily::Alsa : OutputFamily::Pulse;
+}
+
 } // namespace
 
 Engine::Engine() = default;
@@ -30,16 +33,25 @@ Engine::~Engine() {
 const DecoderTable* Engine::decoders(DecoderFamily family) {
     const bool loadedBefore = decoderLibraries_.tried(family);
     const DecoderTable* table = decoderLibraries_.get(family);
-    if (table && !loadedBefore) {
-        // At exit, the destructors of a library's static objects run in the reverse order of their
-        // construction: those of a decoder library (and of the libraries it brought in), made
-        // when it was loaded, would run before the engine's own and its still-open songs would
-        // then end on torn-down libraries. A handler registered now runs before them and closes
-        // the songs first.
-        engineToClose = this;
-        std::atexit(closeEngineAtExit);
-    }
+    if (table && !loadedBefore) closeAtExitBeforeLibrary();
     return table;
+}
+
+const OutputTable* Engine::outputs(OutputFamily family) {
+    const bool loadedBefore = outputLibraries_.tried(family);
+    const OutputTable* table = outputLibraries_.get(family);
+    if (table && !loadedBefore) closeAtExitBeforeLibrary();
+    return table;
+}
+
+void Engine::closeAtExitBeforeLibrary() {
+    // At exit, the destructors of a library's static objects run in the reverse order of their
+    // construction: those of a decoder or output library (and of the libraries it brought in),
+    // made when it was loaded, would run before the engine's own and its still-open songs and
+    // output would then end on torn-down libraries. A handler registered now runs before them and
+    // closes the engine first.
+    engineToClose = this;
+    std::atexit(closeEngineAtExit);
 }
 
 bool Engine::FSOUND_SetOutput(int outputType) {
@@ -63,9 +75,10 @@ bool Engine::FSOUND_SetBufferSize(int milliseconds) {
 std::vector<OutputDevice> Engine::devicesOf(int type) {
     switch (type) {
     case OutputPulseAudio:
-        return PulseOutput::devices();
-    case OutputAlsa:
-        return AlsaOutput::devices();
+    case OutputAlsa: {
+        const OutputTable* table = outputs(libraryOf(type));
+        return table ? table->devices() : std::vector<OutputDevice>{};
+    }
     case OutputWavWriter:
         return {{"WAV file writer", ""}};
     default:
@@ -75,11 +88,11 @@ std::vector<OutputDevice> Engine::devicesOf(int type) {
 
 int Engine::autodetectedOutput() {
     // A PulseAudio server that answers wins; then ALSA's default device; else no sound.
-    if (!PulseOutput::devices().empty()) return OutputPulseAudio;
+    if (!devicesOf(OutputPulseAudio).empty()) return OutputPulseAudio;
     Mixer probeMixer(44100);
-    AlsaOutput probe("");
-    if (probe.start(probeMixer, 100)) {
-        probe.stop();
+    const auto probe = makeOutput(OutputAlsa, "");
+    if (probe && probe->start(probeMixer, 100)) {
+        probe->stop();
         return OutputAlsa;
     }
     return OutputNull;
@@ -107,9 +120,10 @@ const char* Engine::FSOUND_GetDriverName(int driver) {
 std::unique_ptr<AudioOutput> Engine::makeOutput(int type, const std::string& device) {
     switch (type) {
     case OutputPulseAudio:
-        return std::make_unique<PulseOutput>(device);
-    case OutputAlsa:
-        return std::make_unique<AlsaOutput>(device);
+    case OutputAlsa: {
+        const OutputTable* table = outputs(libraryOf(type));
+        return table ? table->makeOutput(device) : nullptr;
+    }
     case OutputWavWriter:
         return std::make_unique<PacedOutput>(std::make_unique<WavFileSink>(wavPath_), manualClock_);
     default:
@@ -137,7 +151,7 @@ bool Engine::FSOUND_Init(int mixRate, int maxChannels, int) {
     bool started = false;
     for (const int candidate : candidates) {
         output_ = makeOutput(candidate, chosenDevice(candidate));
-        if (output_->start(*mixer_, bufferMs_)) {
+        if (output_ && output_->start(*mixer_, bufferMs_)) {
             started = true;
             outputInUse_ = candidate;
             break;

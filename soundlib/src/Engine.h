@@ -7,6 +7,7 @@
 #include "CdDrives.h"
 #include "DecoderLibraries.h"
 #include "Mixer.h"
+#include "OutputLibraries.h"
 #include "outputs/AudioOutput.h"
 #include "velloria/SoundLibrary.h"
 
@@ -118,6 +119,11 @@ private:
     bool ready() const { return mixer_ != nullptr; }
     // The family's decoders, loading their library the first time; null when it cannot be loaded.
     const DecoderTable* decoders(DecoderFamily family);
+    // The output's table, loading its library the first time; null when it cannot be loaded.
+    const OutputTable* outputs(OutputFamily family);
+    // Has the engine closed at exit before the library just loaded is torn down.
+    void closeAtExitBeforeLibrary();
+    // Null when the output's library cannot be loaded.
     std::unique_ptr<AudioOutput> makeOutput(int type, const std::string& device);
     std::vector<OutputDevice> devicesOf(int type);
     // Lists the devices of the output in use (or chosen, before FSOUND_Init) into devices_.
@@ -161,6 +167,7 @@ private:
     std::vector<OutputDevice> devices_;
 
     DecoderLibraries decoderLibraries_;
+    OutputLibraries outputLibraries_;
 
     // Held while a report runs (engine thread) and while it is replaced (UI thread), so that no
     // report outlives SetEndReport(nullptr). Songs end seldom: the mixer never meets it otherwise.

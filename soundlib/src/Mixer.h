@@ -6,6 +6,7 @@
 
 #include "FftUnit.h"
 #include "Voice.h"
+#include "outputs/MixFeed.h"
 
 #include <array>
 #include <atomic>
@@ -13,35 +14,37 @@
 
 namespace velloria::sound {
 
-class Mixer {
+class Mixer final : public MixFeed {
 public:
     static constexpr int MaxVoices = 32;
 
     explicit Mixer(int mixRate) : mixRate_(mixRate) {}
 
-    int mixRate() const { return mixRate_; }
+    int mixRate() const override { return mixRate_; }
 
     // --- UI thread ---
     bool attach(Voice* voice);
     void detach(Voice* voice);
     bool attached(const Voice* voice) const;
     // Whether any voice is attached (paused ones count).
-    bool hasVoices() const;
+    bool hasVoices() const override;
 
     // --- output thread ---
     // Sleeps until a voice has been attached since `seen` was read from voiceChanges(), or wake()
     // is called. An output with nothing to play waits here instead of mixing silence.
-    std::uint32_t voiceChanges() const { return voiceChanges_.load(std::memory_order_acquire); }
-    void waitForVoices(std::uint32_t seen) const { voiceChanges_.wait(seen, std::memory_order_acquire); }
-    void wake();
+    std::uint32_t voiceChanges() const override { return voiceChanges_.load(std::memory_order_acquire); }
+    void waitForVoices(std::uint32_t seen) const override {
+        voiceChanges_.wait(seen, std::memory_order_acquire);
+    }
+    void wake() override;
     // The manual clock decodes on the calling thread before each mix pass.
-    void fillVoicesNow();
+    void fillVoicesNow() override;
 
     // --- audio thread ---
     // Writes `frames` interleaved stereo frames of the mix into out, clipped to -1..1.
-    void render(float* out, int frames);
+    void render(float* out, int frames) override;
     // Frames the output holds that have been mixed but not yet heard.
-    void setLatencyFrames(std::int64_t frames) { latency_.store(frames, std::memory_order_relaxed); }
+    void setLatencyFrames(std::int64_t frames) override { latency_.store(frames, std::memory_order_relaxed); }
 
     // --- any thread ---
     std::int64_t mixedFrames() const { return mixed_.load(std::memory_order_acquire); }

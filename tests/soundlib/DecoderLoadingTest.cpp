@@ -2,18 +2,13 @@
 // family is opened. Here copies of the engine library are loaded from scratch folders that hold
 // some of the decoder libraries, broken ones, or none: a family whose library is missing or unfit
 // fails to open, cleanly, and the others work.
-#include "SoundCheck.h"
+#include "EngineCopy.h"
 
 #include <cstdlib>
-#include <dlfcn.h>
-#include <filesystem>
 #include <fixtures/Fixtures.h>
-#include <fstream>
 #include <gtest/gtest.h>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int Rate = 44001;
 
@@ -45,53 +40,31 @@ const Songs& songs() {
     return made;
 }
 
-std::string builtLibrary(const std::string& family) {
-    const char* bin = std::getenv("VELLORIA_BIN");
-    return std::string(bin ? bin : ".") + "/libvelloria_sound" + (family.empty() ? "" : "_" + family) + ".so";
-}
-
-// A folder holding a copy of the engine library and what the case puts beside it.
-class EngineCopy {
+// A copy of the engine beside the libraries a case puts there, set up on the manual clock with the
+// null output.
+class DecoderCopy {
 public:
-    EngineCopy() { fs::copy_file(builtLibrary(""), dir_.path("libvelloria_sound.so")); }
-    ~EngineCopy() {
-        // Closing the copy closes its engine, with whatever songs are still open.
-        if (handle_) dlclose(handle_);
-    }
-    EngineCopy(const EngineCopy&) = delete;
-    EngineCopy& operator=(const EngineCopy&) = delete;
-
-    void addLibrary(const std::string& family) { copyAs(builtLibrary(family), family); }
+    void addLibrary(const std::string& family) { copy_.addLibrary("velloria_sound_" + family); }
     // Another family's library, under this family's name: it lacks the entry point looked for.
     void addWrongLibrary(const std::string& family, const std::string& other) {
-        copyAs(builtLibrary(other), family);
+        copy_.addLibrary("velloria_sound_" + other, "velloria_sound_" + family);
     }
-    void addGarbage(const std::string& family) {
-        std::ofstream(dir_.path("libvelloria_sound_" + family + ".so")) << "not a shared library\n";
-    }
+    void addGarbage(const std::string& family) { copy_.addGarbage("velloria_sound_" + family); }
 
-    // The copy's engine, set up on the manual clock with the null output.
     velloria::SoundLibrary& engine() {
-        if (!engine_) {
-            handle_ = dlopen(dir_.path("libvelloria_sound.so").c_str(), RTLD_NOW | RTLD_LOCAL);
-            if (!handle_) throw std::runtime_error(dlerror());
-            auto entry = reinterpret_cast<VelloriaSoundEntryPoint>(dlsym(handle_, "velloria_sound_library"));
-            engine_ = entry(VelloriaSoundInterfaceLevel);
-            engine_->UseManualClock();
-            engine_->FSOUND_SetOutput(velloria::OutputNull);
-            engine_->FSOUND_Init(Rate, 32, velloria::FSOUND_INIT_GLOBALFOCUS);
+        auto& sound = copy_.engine();
+        if (!ready_) {
+            ready_ = true;
+            sound.UseManualClock();
+            sound.FSOUND_SetOutput(velloria::OutputNull);
+            sound.FSOUND_Init(Rate, 32, velloria::FSOUND_INIT_GLOBALFOCUS);
         }
-        return *engine_;
+        return sound;
     }
 
 private:
-    void copyAs(const std::string& from, const std::string& family) {
-        fs::copy_file(from, dir_.path("libvelloria_sound_" + family + ".so"));
-    }
-
-    soundcheck::TempDir dir_;
-    void* handle_ = nullptr;
-    velloria::SoundLibrary* engine_ = nullptr;
+    soundcheck::EngineCopy copy_;
+    bool ready_ = false;
 };
 
 // The families the engine opens songs of ("stream module midi cd"); songs that open are played a
@@ -139,7 +112,7 @@ TEST(DecoderLoadingTest, EachFamilyOpensExactlyWhenItsLibraryLoads) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EngineCopy copy;
+        DecoderCopy copy;
         for (const auto& family : c.present)
             copy.addLibrary(family);
         for (const auto& [family, other] : c.unfit)

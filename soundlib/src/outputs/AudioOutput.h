@@ -7,14 +7,14 @@
 
 namespace velloria::sound {
 
-class Mixer;
+class MixFeed;
 
 class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
     // Opens the device and starts playing the mix. False when the device cannot be used; then
     // nothing runs and stop() does nothing.
-    virtual bool start(Mixer& mixer, int bufferMs) = 0;
+    virtual bool start(MixFeed& mixer, int bufferMs) = 0;
     virtual void stop() = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "PacedOutput.h"
 
-#include "../Mixer.h"
+#include "MixFeed.h"
 
 #include <algorithm>
 #include <chrono>
@@ -21,7 +21,7 @@ PacedOutput::~PacedOutput() {
     stop();
 }
 
-bool PacedOutput::start(Mixer& mixer, int) {
+bool PacedOutput::start(MixFeed& mixer, int) {
     if (!sink_->open(mixer.mixRate(), !manualClock_)) return false;
     mixer_ = &mixer;
     mixer.setLatencyFrames(0);

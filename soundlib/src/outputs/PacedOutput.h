@@ -31,7 +31,7 @@ public:
     PacedOutput(std::unique_ptr<FrameSink> sink, bool manualClock);
     ~PacedOutput() override;
 
-    bool start(Mixer& mixer, int bufferMs) override;
+    bool start(MixFeed& mixer, int bufferMs) override;
     void stop() override;
     // Manual clock: mixes and writes exactly `frames` frames, decoding on the calling thread.
     void advance(std::int64_t frames);
@@ -41,7 +41,7 @@ private:
 
     std::unique_ptr<FrameSink> sink_;
     bool manualClock_;
-    Mixer* mixer_ = nullptr;
+    MixFeed* mixer_ = nullptr;
     std::thread thread_;
     std::atomic<bool> stopping_{false};
     std::mutex sleepMutex_; // with sleep_: stop() cuts the thread's sleep short

@@ -4,8 +4,8 @@
 // drops the stream later (it quit or restarted), the mix goes on in real time without sound.
 #pragma once
 
-#include "AudioOutput.h"
-#include "PacedOutput.h"
+#include "outputs/AudioOutput.h"
+#include "outputs/PacedOutput.h"
 
 #include <memory>
 #include <string>
@@ -22,7 +22,7 @@ public:
     explicit PulseOutput(std::string sink) : sink_(std::move(sink)) {}
     ~PulseOutput() override;
 
-    bool start(Mixer& mixer, int bufferMs) override;
+    bool start(MixFeed& mixer, int bufferMs) override;
     void stop() override;
 
     // The server's sinks, the default first; empty when no server answers.
@@ -33,7 +33,7 @@ private:
     static void onState(pa_stream* stream, void* self);
 
     std::string sink_;
-    Mixer* mixer_ = nullptr;
+    MixFeed* mixer_ = nullptr;
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;

@@ -1,6 +1,6 @@
 #include "PulseOutput.h"
 
-#include "../Mixer.h"
+#include "outputs/MixFeed.h"
 
 #include <algorithm>
 #include <chrono>
@@ -81,7 +81,7 @@ PulseOutput::~PulseOutput() {
     stop();
 }
 
-bool PulseOutput::start(Mixer& mixer, int bufferMs) {
+bool PulseOutput::start(MixFeed& mixer, int bufferMs) {
     if (!connect(loop_, context_)) return false;
     mixer_ = &mixer;
     const pa_sample_spec spec{PA_SAMPLE_FLOAT32LE, static_cast<std::uint32_t>(mixer.mixRate()), 2};

@@ -1,6 +1,6 @@
 #include "AlsaOutput.h"
 
-#include "../Mixer.h"
+#include "outputs/MixFeed.h"
 
 #include <algorithm>
 #include <alsa/asoundlib.h>
@@ -38,7 +38,7 @@ AlsaOutput::~AlsaOutput() {
     stop();
 }
 
-bool AlsaOutput::start(Mixer& mixer, int bufferMs) {
+bool AlsaOutput::start(MixFeed& mixer, int bufferMs) {
     auto attempt = std::make_shared<OpenAttempt>();
     auto future = attempt->result.get_future();
     std::thread([attempt, device = device_, rate = mixer.mixRate(), bufferMs] {

@@ -3,7 +3,7 @@
 // for long, so stopping is always quick.
 #pragma once
 
-#include "AudioOutput.h"
+#include "outputs/AudioOutput.h"
 
 #include <atomic>
 #include <string>
@@ -19,7 +19,7 @@ public:
     explicit AlsaOutput(std::string device) : device_(device.empty() ? "default" : std::move(device)) {}
     ~AlsaOutput() override;
 
-    bool start(Mixer& mixer, int bufferMs) override;
+    bool start(MixFeed& mixer, int bufferMs) override;
     void stop() override;
 
     // Playback PCM names from the ALSA configuration, "default" first.
@@ -29,7 +29,7 @@ private:
     void run();
 
     std::string device_;
-    Mixer* mixer_ = nullptr;
+    MixFeed* mixer_ = nullptr;
     _snd_pcm* pcm_ = nullptr;
     std::thread thread_;
     std::atomic<bool> stopping_{false};

@@ -1,0 +1,20 @@
+#include "OutputLibraries.h"
+
+#include "ModuleLibraries.h"
+
+namespace velloria::sound {
+namespace {
+
+// Indexed by OutputFamily.
+constexpr ModuleFile Libraries[] = {
+    {"libvelloria_output_pulse.so", "velloria_pulse_output"},
+    {"libvelloria_output_alsa.so", "velloria_alsa_output"},
+};
+
+} // namespace
+
+const OutputTable* loadOutputLibrary(OutputFamily family) {
+    return loadModuleTable<OutputTable>(Libraries[static_cast<std::size_t>(family)], OutputInterfaceLevel);
+}
+
+} // namespace velloria::sound
