@@ -1,7 +1,7 @@
 # Installing Velloria like a desktop program.
-#   lib/velloria/        the executable (a first stage that loads libvelloria_player.so beside it), the sound engine and its decoder libraries, the user guide
+#   lib/velloria/        the executable (a first stage that loads libvelloria_player.so beside it), the sound engine and its decoder and output libraries, the user guide
 #                        (the player loads the engine from its own folder, the engine its decoders
-#                        from its folder, and the help viewer reads the guide beside the executable)
+#                        and outputs from its folder, and the help viewer reads the guide beside the executable)
 #   bin/velloria         a link to lib/velloria/velloria; the player resolves it to find its folder
 #   share/applications/velloria.desktop, share/icons/hicolor/scalable/apps/velloria.svg,
 #   share/metainfo/org.velloria.Velloria.metainfo.xml, share/doc/velloria/copyright
@@ -11,7 +11,7 @@ set(VELLORIA_PRIVATE_DIR lib/velloria)
 
 install(TARGETS velloria RUNTIME DESTINATION ${VELLORIA_PRIVATE_DIR})
 install(TARGETS velloria_player velloria_sound velloria_sound_stream velloria_sound_tracker velloria_sound_midi
-    velloria_sound_cd LIBRARY DESTINATION ${VELLORIA_PRIVATE_DIR})
+    velloria_sound_cd velloria_output_pulse velloria_output_alsa LIBRARY DESTINATION ${VELLORIA_PRIVATE_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/velloria.txt DESTINATION ${VELLORIA_PRIVATE_DIR})
 install(CODE "
     set(bin \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/bin\")

@@ -23,6 +23,7 @@ prefix="$work/usr"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 private=lib/velloria
 for f in $private/velloria $private/libvelloria_player.so $private/libvelloria_sound.so $private/libvelloria_sound_{stream,tracker,midi,cd}.so \
+    $private/libvelloria_output_{pulse,alsa}.so \
     $private/velloria.txt share/applications/velloria.desktop share/icons/hicolor/scalable/apps/velloria.svg \
     share/metainfo/org.velloria.Velloria.metainfo.xml share/doc/velloria/copyright; do
     [[ -f "$prefix/$f" ]] || fail "not installed: $f"
@@ -79,6 +80,7 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     done
     contents="$(dpkg-deb -c "$deb")"
     for f in ./usr/lib/velloria/velloria ./usr/lib/velloria/libvelloria_sound_stream.so \
+        ./usr/lib/velloria/libvelloria_output_pulse.so ./usr/lib/velloria/libvelloria_output_alsa.so \
         ./usr/lib/velloria/velloria.txt ./usr/share/applications/velloria.desktop; do
         grep -qF " $f" <<<"$contents" || fail "the package lacks $f"
     done
