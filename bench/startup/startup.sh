@@ -2,7 +2,7 @@
 # Starts the player under Xvfb and reports: time until its first window (the splash) and its main
 # window are mapped (the main window follows the sound set-up's one-second settling wait), CPU time used until it
 # is idle, resident memory once idle and the number of shared libraries mapped then; with an empty
-# playlist, with 32768 entries, and with a command file of 100,000 items.
+# playlist (on the autodetected output and on the null output), with 32768 entries, and with a command file of 100,000 items.
 #   bench/startup/startup.sh [path to velloria]     (default: build/bench/bin/velloria, a release build)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -19,12 +19,12 @@ clk_tck="$(getconf CLK_TCK)"
 
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
-measure() { # label, playlist file or "", command file items (0 for none)
-    local label="$1" list="$2" items="${3:-0}" start first mapped pid before after idle=0 rss libs extend=""
+measure() { # label, playlist file or "", command file items (0 for none), settings lines
+    local label="$1" list="$2" items="${3:-0}" settings="${4:-}" start first mapped pid before after idle=0 rss libs extend=""
     rm -f "$work"/base.*
     # Without automatic playback: the songs of the generated playlist do not exist, and trying them
     # one after another (for up to three seconds) is not what is measured here.
-    printf 'AutoPlay=0\r\n' >"$work/base.ini"
+    printf 'AutoPlay=0\r\n%s' "$settings" >"$work/base.ini"
     if ((items > 0)); then
         # Switches without an effect of their own, ten to a line; "/+" has the file extend the
         # command line (its other switches would otherwise keep the file from being read).
@@ -65,5 +65,7 @@ big="$work/big.m3u"
 } >"$big"
 
 measure "empty playlist" ""
+# The null output needs no sound library of a device output.
+measure "null output" "" 0 $'OutputMode=1\r\n'
 measure "32768 entries" "$big"
 measure "100000 commands" "" 100000
