@@ -24,6 +24,8 @@ public:
     SetupDialog& dialog() { return dialog_; }
     // Opened after a start that did not finish: page 2 with the sound lists marked.
     void MarkSoundChoices();
+    // The settings changed elsewhere (a preset was applied): the controls show them again.
+    void ShowSettings() { dialog_.ShowSettings(); }
     // The main window enables or disables the dialog (crossfade, sound reset).
     void SetDialogEnabled(bool enabled);
 

@@ -526,6 +526,10 @@ void frmPlayer::EnableSetupWindows(bool enabled) {
     if (autoRefreshWindow_) autoRefreshWindow_->setEnabled(enabled);
 }
 
+void frmPlayer::ShowSettingsInSetup() {
+    if (setup_) setup_->ShowSettings();
+}
+
 void frmPlayer::OpenAutoRefreshSetup() {
     if (!autoRefreshWindow_) {
         autoRefreshWindow_ = new frmAutoRefresh(*player_, this);

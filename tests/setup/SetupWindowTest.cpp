@@ -8,6 +8,7 @@
 #include "support/PlayerFixture.h"
 #include "support/ToolRun.h"
 #include "ui/kwMenuA.h"
+#include "ui/widgets/MenuMirror.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -169,6 +170,43 @@ TEST_F(SetupFromMainWindowTest, AFailedStartOpensTheAdvancedPageWithTheSoundList
     p().view.EnableSetupWindows(true);
     EXPECT_TRUE(setup->close());
     EXPECT_TRUE(SpinUntil([&] { return !p().view.SetupOpen(); }));
+}
+
+TEST_F(SetupFromMainWindowTest, APresetAppliedWhileTheDialogIsOpenShowsInItsControls) {
+    // The sound output is the machine's own: a preset never carries it.
+    QFile preset(Path(QStringLiteral("velloria.ps0")));
+    ASSERT_TRUE(preset.open(QIODevice::WriteOnly));
+    preset.write("Name=Party\r\nOutputMode=0\r\nPlaylistDoubleClick=2\r\nShowElapsedTime=1\r\n"
+                 "ShowTrayIcon=0\r\nMinimizeToTray=0\r\nDisabledFiles=0100000\r\nSkipStreams=25\r\n"
+                 "SkipTrackers=-40\r\n");
+    preset.close();
+    Open();
+    p().view.OpenSetup(1, false);
+    frmSetup* setup = window->SetupWindow();
+    ASSERT_NE(setup, nullptr);
+    ASSERT_FALSE(setup->eOptions[12]->isChecked());
+    window->menus().Action(QStringLiteral("mOLoadPSet"), 4)->trigger();
+
+    EXPECT_EQ(p().settings.PlaylistDoubleClick, 2);
+    EXPECT_EQ(setup->eSndMode[2]->currentIndex(), 2);
+    EXPECT_TRUE(setup->eOptions[26]->isChecked());
+    EXPECT_FALSE(setup->eOptions[8]->isChecked() || setup->eOptions[9]->isChecked());
+    EXPECT_FALSE(setup->eSndMode[3]->isEnabled() || setup->eSndMode[4]->isEnabled()); // no tray
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(setup->eOptions[11 + k]->isChecked(), k == 1) << "file type " << k;
+    EXPECT_TRUE(setup->eOptions[19]->isChecked());
+    EXPECT_EQ(setup->eText[0]->text(), "2.5");
+    EXPECT_TRUE(setup->eText[0]->isEnabled());
+    EXPECT_FALSE(setup->eOptions[20]->isChecked());
+    EXPECT_EQ(setup->eText[1]->text(), "4");
+    EXPECT_FALSE(setup->eText[1]->isEnabled());
+    EXPECT_EQ(setup->eSndMode[0]->currentIndex(), 1); // the null output the player runs on
+    EXPECT_TRUE(setup->eFrame[1]->isVisible());       // still on the page it showed
+
+    // The dialog goes on from the preset's values: clearing the skip box keeps its minutes.
+    Tick(setup->eOptions[19]);
+    EXPECT_EQ(p().settings.SkipStreams(), -25);
+    EXPECT_TRUE(setup->close());
 }
 
 } // namespace
