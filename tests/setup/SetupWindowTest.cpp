@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -170,6 +171,20 @@ TEST_F(SetupFromMainWindowTest, AFailedStartOpensTheAdvancedPageWithTheSoundList
     p().view.EnableSetupWindows(true);
     EXPECT_TRUE(setup->close());
     EXPECT_TRUE(SpinUntil([&] { return !p().view.SetupOpen(); }));
+}
+
+TEST_F(SetupFromMainWindowTest, TheDialogOpensInTheMiddleOfTheScreenWhereverTheMainWindowIs) {
+    Open();
+    window->move(0, 0);
+    QApplication::processEvents();
+    const QPoint middle = window->screen()->availableGeometry().center();
+    ASSERT_GT((window->frameGeometry().center() - middle).manhattanLength(), 50);
+    p().view.OpenSetup(0, false);
+    frmSetup* setup = window->SetupWindow();
+    ASSERT_NE(setup, nullptr);
+    // Within the window frame's few pixels, which are not known before the dialog is first shown.
+    EXPECT_LE((setup->frameGeometry().center() - middle).manhattanLength(), 8);
+    EXPECT_TRUE(setup->close());
 }
 
 TEST_F(SetupFromMainWindowTest, APresetAppliedWhileTheDialogIsOpenShowsInItsControls) {
