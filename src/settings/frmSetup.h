@@ -47,6 +47,7 @@ private:
     QLabel* AddLabel(int page, int left, int top, int caption);
     void AddOption(int page, int index, int left, int top, int caption, int height = 17);
     void AddList(int page, int index, int left, int top, int width);
+    void AddFileTypeOptions();
     // Shows SetupDialog's controls (their own change signals held back meanwhile).
     void ShowControls();
 

@@ -64,6 +64,28 @@ TEST_F(SetupWindowTest, ControlsSitOnTheirPagesAndShowTheSettings) {
     EXPECT_EQ(window->eOptions[9]->toolTip(), Text(546));
 }
 
+TEST_F(SetupWindowTest, EveryFileTypeCaptionShowsWhole) {
+    window->kwMenuA1->SetCurrentItem(1);
+    for (int i = 11; i <= 17; ++i) {
+        const QCheckBox* box = window->eOptions[i];
+        const std::string caption = box->text().toStdString();
+        EXPECT_LE(box->sizeHint().width(), box->width()) << caption;
+        EXPECT_LE(box->fontMetrics().lineSpacing() * (box->text().count(u'\n') + 1), box->height())
+            << caption;
+        EXPECT_TRUE(box->toolTip().isEmpty()) << caption;
+        EXPECT_TRUE(window->eFrame[1]->rect().contains(box->geometry())) << caption;
+    }
+    // Two columns side by side (WAV to WMA, then tracker, MIDI, CDA), each from the top down; the
+    // rows overlap by the one pixel of their design at the most.
+    for (int first = 11; first <= 14; ++first)
+        for (int second = 15; second <= 17; ++second)
+            EXPECT_LT(window->eOptions[first]->geometry().right(), window->eOptions[second]->x());
+    for (int i = 12; i <= 17; ++i)
+        if (i != 15) EXPECT_GE(window->eOptions[i]->y(), window->eOptions[i - 1]->geometry().bottom()) << i;
+    for (int i = 14; i <= 17; ++i)
+        EXPECT_LT(window->eOptions[i]->geometry().bottom(), window->eOptions[18]->y());
+}
+
 TEST_F(SetupWindowTest, ClicksAndTypingReachTheSettings) {
     window->kwMenuA1->SetCurrentItem(1);
     Tick(window->eOptions[11]);
