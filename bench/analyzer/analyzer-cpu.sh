@@ -4,23 +4,11 @@
 # seconds (start-up, opening the song) are left out: only steady playing is measured.
 #   bench/analyzer/analyzer-cpu.sh [path to velloria]   (default: build/bench/bin/velloria, a release build)
 set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-player="${1:-$here/build/bench/bin/velloria}"
-[[ -x "$player" ]] || { echo "no player at $player (build: cmake -B build/bench -DCMAKE_BUILD_TYPE=Release && ninja -C build/bench)"; exit 1; }
-
-if [[ -z "${BENCH_INSIDE_XVFB:-}" ]]; then
-    BENCH_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$player"
-fi
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-clk_tck="$(getconf CLK_TCK)"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/start-player.sh"
 settle=5   # seconds left out after the main window shows
 span=20    # seconds measured
 # Pink noise moves every band of the analyzer; long enough to play through the whole measurement.
 sox -q -n -r 44100 -c 2 -b 16 "$work/noise.wav" synth $((settle + span + 10)) pinknoise vol 0.5
-
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 
 measure() { # label, ShowSpectrum value
     local label="$1" spectrum="$2" pid before after

@@ -4,17 +4,8 @@
 # while an MP3 plays, per second of audio, without the spectrum analyzer and with it drawing.
 #   bench/idle/idle.sh [path to velloria] [seconds, default 10]   (default: build/bench/bin/velloria)
 set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-player="${1:-$here/build/bench/bin/velloria}"
+source "$(dirname "${BASH_SOURCE[0]}")/../common/start-player.sh"
 seconds="${2:-10}"
-[[ -x "$player" ]] || { echo "no player at $player (build: cmake -B build/bench -DCMAKE_BUILD_TYPE=Release && ninja -C build/bench)"; exit 1; }
-
-if [[ -z "${BENCH_INSIDE_XVFB:-}" ]]; then
-    BENCH_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$player" "$seconds"
-fi
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
 
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ sum += $1 } END { print sum }'; }
 

@@ -5,19 +5,7 @@
 # playlist (on the autodetected output and on the null output), with 32768 entries, and with a command file of 100,000 items.
 #   bench/startup/startup.sh [path to velloria]     (default: build/bench/bin/velloria, a release build)
 set -euo pipefail
-here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-player="${1:-$here/build/bench/bin/velloria}"
-[[ -x "$player" ]] || { echo "no player at $player (build: cmake -B build/bench -DCMAKE_BUILD_TYPE=Release && ninja -C build/bench)"; exit 1; }
-
-if [[ -z "${BENCH_INSIDE_XVFB:-}" ]]; then
-    BENCH_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$player"
-fi
-
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-clk_tck="$(getconf CLK_TCK)"
-
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+source "$(dirname "${BASH_SOURCE[0]}")/../common/start-player.sh"
 
 measure() { # label, playlist file or "", command file items (0 for none), settings lines
     local label="$1" list="$2" items="${3:-0}" settings="${4:-}" start first mapped pid before after idle=0 rss libs extend=""

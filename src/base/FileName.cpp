@@ -96,3 +96,16 @@ QByteArray EncodeFileName(QStringView name) {
     }
     return bytes;
 }
+
+QString ShownFileName(QStringView name) {
+    QString text = name.toString();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() &&
+            QChar::isLowSurrogate(text[i + 1].unicode()))
+            ++i;
+        else if (unit >= FirstByteCode && unit <= LastByteCode)
+            text[i] = QChar::ReplacementCharacter;
+    }
+    return text;
+}

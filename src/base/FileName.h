@@ -11,3 +11,6 @@
 
 QString DecodeFileName(QByteArrayView bytes);
 QByteArray EncodeFileName(QStringView name);
+// The name as a reader of UTF-8 shows it: each kept byte becomes U+FFFD, the replacement character
+// (for text that must be valid UTF-8, such as a page that declares it).
+QString ShownFileName(QStringView name);

@@ -70,6 +70,9 @@ public:
     // Enables or disables the settings dialog and the autorefresh setup window where they are open
     // (disabled while a crossfade runs).
     virtual void EnableSetupWindows(bool) {}
+    // The settings changed other than through the settings dialog (a preset was applied): an open
+    // dialog shows them again.
+    virtual void ShowSettingsInSetup() {}
     // The custom playlist window (frmCPList) and the export window (frmExport): opened, or brought
     // forward when open.
     virtual void OpenCustomPlaylist() {}

@@ -1,6 +1,5 @@
 #include "playlist/AutoRefreshSetup.h"
 
-#include "base/FileName.h"
 #include "base/LenientNumber.h"
 #include "core/Player.h"
 #include "playlist/AllowedItem.h"
@@ -72,19 +71,11 @@ int AutoRefreshSetup::Add(const QString& dir) {
     return row;
 }
 
-QString AutoRefreshSetup::LocalPath(const QUrl& url) {
-    if (!url.isLocalFile()) return QString();
-    // The encoded path holds the name's bytes as they are; decoding it as text would turn bytes
-    // that are not UTF-8 into replacement characters.
-    return DecodeFileName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
-}
-
-int AutoRefreshSetup::AddDropped(const QList<QUrl>& urls) {
+int AutoRefreshSetup::AddDropped(const QStringList& files) {
     int last = -1;
-    for (const QUrl& url : urls) {
+    for (const QString& path : files) {
         if (!TakesMore()) break;
-        const QString path = LocalPath(url);
-        if (path.isEmpty() || AllowedItem(path) != AdmitDirectory) continue;
+        if (AllowedItem(path) != AdmitDirectory) continue;
         if (const int row = Add(path); row >= 0) last = row;
     }
     return last;

@@ -6,9 +6,8 @@
 // listed directory whose subdirectories are included.
 #pragma once
 
-#include <QList>
 #include <QString>
-#include <QUrl>
+#include <QStringList>
 #include <vector>
 
 class Player;
@@ -32,19 +31,15 @@ public:
     // subdirectories, or when its name holds a line break (the playlist file could not keep it).
     // The row it went to, else -1.
     int Add(const QString& dir);
-    // Dropped items: each one that is an existing directory is added while the list takes more.
-    // Names are taken byte for byte from the URLs. The row of the last one added, else -1.
-    int AddDropped(const QList<QUrl>& urls);
+    // Dropped files (the names a drop's uri-list holds): each one that is an existing directory is
+    // added while the list takes more. The row of the last one added, else -1.
+    int AddDropped(const QStringList& files);
     // Ticking a row's box covers the directories inside it: they leave the list.
     void SetSubdirs(int row, bool included);
     void Remove(int row);
     void RemoveAll();
     // Drops and "&Add" are accepted below the list's limit.
     bool TakesMore() const;
-
-    // The local path a dropped URL names, with the bytes of a name that is not UTF-8 kept; empty for
-    // anything but a local file.
-    static QString LocalPath(const QUrl& url);
 
     std::vector<QString> Dirs;
     std::vector<bool> Subdirs;

@@ -1,14 +1,17 @@
 #include "playlist/PlaylistExport.h"
 
 #include "base/AtomicFile.h"
+#include "base/FileName.h"
 #include "base/TextTable.h"
 #include "core/Player.h"
 
 namespace {
 
 // An entry's text inside the page: markup characters as entities, so that a name holding "<" or
-// "&" neither breaks the page nor adds markup to it; its spaces keep their width.
-QString HtmlRow(QString text) {
+// "&" neither breaks the page nor adds markup to it; its spaces keep their width. The page declares
+// UTF-8, so the bytes of a name that is not UTF-8 show as replacement characters.
+QString HtmlRow(QStringView row) {
+    QString text = ShownFileName(row);
     while (text.endsWith(u' '))
         text.chop(1);
     text.replace(u'&', QLatin1String("&amp;"))
@@ -31,6 +34,7 @@ QByteArray PlaylistExport::PlainTextOf(const QStringList& rows) {
 QByteArray PlaylistExport::SimpleHtmlOf(const QStringList& rows) {
     TextFileWriter out;
     out.WriteLine("<html>");
+    out.WriteLine("\t<head><meta charset=\"utf-8\"></head>");
     out.WriteLine("\t<body bgcolor=\"#ffffff\" text=\"#000000\">");
     out.WriteLine("\t\t<font face=\"Lucida Console,Terminal,Arial\" size=2>");
     for (const QString& row : rows)

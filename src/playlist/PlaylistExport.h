@@ -23,8 +23,9 @@ public:
 
     // The file contents, UTF-8 with CR LF line ends (a name that is not UTF-8 keeps its bytes).
     static QByteArray PlainTextOf(const QStringList& rows);
-    // Each row without its trailing spaces, "&", "<", ">" and '"' written as entities, every other
-    // space as "&nbsp;", followed by "<br>".
+    // A UTF-8 page (declared so): each row without its trailing spaces, "&", "<", ">" and '"' written
+    // as entities, every other space as "&nbsp;", followed by "<br>"; the bytes of a name that is not
+    // UTF-8 as U+FFFD.
     static QByteArray SimpleHtmlOf(const QStringList& rows);
 
     bool ExportOpen = false; // frmExport is loaded

@@ -2,6 +2,7 @@
 
 #include "base/TextTable.h"
 #include "core/Player.h"
+#include "playlist/FileUris.h"
 #include "ui/widgets/Pictures.h"
 
 #include <QCheckBox>
@@ -178,7 +179,9 @@ bool frmAutoRefresh::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         if (!drop->mimeData()->hasUrls()) return true;
-        const int row = setup_.AddDropped(drop->mimeData()->urls());
+        // The uri-list's bytes, not QMimeData::urls(): a name that is not UTF-8 keeps its bytes.
+        const int row =
+            setup_.AddDropped(FilesOfUriList(drop->mimeData()->data(QStringLiteral("text/uri-list"))));
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
         if (row >= 0) ShowList(row);

@@ -2,6 +2,7 @@
 
 #include "base/TextTable.h"
 #include "core/Player.h"
+#include "ui/widgets/ButtonRow.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -24,24 +25,15 @@ frmCPList::frmCPList(Player& player, QWidget* owner) : QWidget(owner, Qt::Window
     eText->setLineWrapMode(QPlainTextEdit::NoWrap);
     eText->setPlainText(p_.customPlaylist.SearchText);
     eText->installEventFilter(this);
-    eCheck = new QCheckBox(Text(492), this);
-    eCheck->setChecked(true);
-    for (int i = 0; i < 2; ++i) {
-        eButton[i] = new QPushButton(Text(493 + i), this);
-        eButton[i]->setObjectName(QStringLiteral("eButton(%1)").arg(i));
-    }
+    const ButtonRow row = MakeButtonRow(this, Text(492), Text(493), Text(494));
+    eCheck = row.check;
+    eButton[0] = row.button[0];
+    eButton[1] = row.button[1];
     connect(eButton[0], &QPushButton::clicked, this, &frmCPList::Ok);
-    connect(eButton[1], &QPushButton::clicked, this, &QWidget::close);
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(eCheck);
-    bottom->addStretch();
-    bottom->addWidget(eButton[0]);
-    bottom->addWidget(eButton[1]);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(eText, 1);
-    layout->addLayout(bottom);
+    layout->addLayout(row.layout);
     resize(400, 300);
     p_.customPlaylist.CPListOpen = true;
 }

@@ -2,6 +2,7 @@
 
 #include "base/TextTable.h"
 #include "core/Player.h"
+#include "ui/widgets/ButtonRow.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -25,20 +26,12 @@ frmExport::frmExport(Player& player, QWidget* owner)
         layout->addWidget(eSelect[i]);
     }
     eSelect[0]->setChecked(true);
-    eCheck = new QCheckBox(Text(657), this);
-    eCheck->setChecked(true);
-    for (int i = 0; i < 2; ++i) {
-        eButton[i] = new QPushButton(Text(658 + i), this);
-        eButton[i]->setObjectName(QStringLiteral("eButton(%1)").arg(i));
-    }
+    const ButtonRow row = MakeButtonRow(this, Text(657), Text(658), Text(659));
+    eCheck = row.check;
+    eButton[0] = row.button[0];
+    eButton[1] = row.button[1];
     connect(eButton[0], &QPushButton::clicked, this, &frmExport::Export);
-    connect(eButton[1], &QPushButton::clicked, this, &QWidget::close);
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(eCheck);
-    bottom->addStretch();
-    bottom->addWidget(eButton[0]);
-    bottom->addWidget(eButton[1]);
-    layout->addLayout(bottom);
+    layout->addLayout(row.layout);
     layout->setSizeConstraint(QLayout::SetFixedSize); // a fixed border
     p_.playlistExport.ExportOpen = true;
 }

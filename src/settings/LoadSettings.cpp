@@ -15,6 +15,7 @@ void SettingsFile::LoadSettings(const QString& extension) {
     while (file.ReadLine(line))
         ApplyPresetLine(ParseSettingsLine(line), trayChanged);
     if (trayChanged) p_.tray.ShowTray();
+    p_.view.ShowSettingsInSetup();
 }
 
 // A preset never carries what belongs to one machine (group 1: AUTOPLAY, FAILSAVE, GLOBALPLAYKEYS,

@@ -24,6 +24,8 @@ constexpr ControlSetting ListSettings[] = {
     {0, "OutputMode"},    {1, "SoundCard"},      {2, "PlaylistDoubleClick"},
     {3, "TrayLeftClick"}, {4, "TrayRightClick"},
 };
+// Lists 0 and 1 choose the sound output and driver: they follow the engine (FillDriverList).
+constexpr int FirstSettingList = 2;
 // Skip rows k = 1..3: check box eOptions(18 + k), text box eText(k - 1).
 constexpr const char* SkipKeys[] = {"SkipStreams", "SkipTrackers", "SkipCDAudio"};
 constexpr int FirstFileType = 11; // eOptions(11..17): DisabledFiles positions 1..7
@@ -77,11 +79,30 @@ void SetupDialog::Load() {
     c_.listItems[2] = Texts({531, 532, 533});
     c_.listItems[3] = Texts({550, 551, 552, 553, 554, 555, 556});
     c_.listItems[4] = Texts({550, 554, 555});
-    for (const ControlSetting& list : ListSettings)
-        c_.listIndex[list.index] = std::get<int>(CurrentSettingValue(Row(list.key), s));
+    c_.listIndex[0] = s.OutputMode;
     FillDriverList();
-    TrayListsEnabled();
+    ReadSettings();
 
+    c_.ticked[RunAtLogin] = shell_.RunsAtLogin();
+    const ShellIntegration::Registration playlists = shell_.IsRegisteredFor();
+    c_.ticked[RegisterPlaylists] = playlists.registered;
+    c_.ticked[DefaultProgram] = playlists.registered && playlists.isDefault;
+    c_.optionEnabled[DefaultProgram] = playlists.registered && !playlists.isDefault;
+    loading_ = false;
+    emit controlsChanged();
+}
+
+void SetupDialog::ShowSettings() {
+    ReadSettings();
+    emit controlsChanged();
+}
+
+void SetupDialog::ReadSettings() {
+    const Settings& s = p_.settings;
+    for (const ControlSetting& list : ListSettings)
+        if (list.index >= FirstSettingList)
+            c_.listIndex[list.index] = std::get<int>(CurrentSettingValue(Row(list.key), s));
+    TrayListsEnabled();
     for (const ControlSetting& option : OptionSettings)
         c_.ticked[option.index] = std::get<bool>(CurrentSettingValue(Row(option.key), s));
     for (int k = 0; k < 7; ++k)
@@ -91,14 +112,6 @@ void SetupDialog::Load() {
         c_.text[k] = SkipText(limit);
         c_.ticked[FirstSkipBox + k] = c_.textEnabled[k] = limit > 0;
     }
-
-    c_.ticked[RunAtLogin] = shell_.RunsAtLogin();
-    const ShellIntegration::Registration playlists = shell_.IsRegisteredFor();
-    c_.ticked[RegisterPlaylists] = playlists.registered;
-    c_.ticked[DefaultProgram] = playlists.registered && playlists.isDefault;
-    c_.optionEnabled[DefaultProgram] = playlists.registered && !playlists.isDefault;
-    loading_ = false;
-    emit controlsChanged();
 }
 
 void SetupDialog::FillDriverList() {

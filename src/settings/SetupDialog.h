@@ -41,6 +41,10 @@ public:
     void Load();
     const SetupControls& Controls() const { return c_; }
     bool Loading() const { return loading_; }
+    // Shows the settings again after something other than the dialog changed them (a preset was
+    // applied): every control that shows a setting, but not the sound output and driver lists, the
+    // shell boxes, the page or the mark.
+    void ShowSettings();
 
     // The user's changes; ignored while Loading.
     void OptionClick(int index, bool ticked);
@@ -65,6 +69,7 @@ signals:
     void controlsChanged();
 
 private:
+    void ReadSettings();
     void FillDriverList();
     void SoundChoice(int index, int choice);
     void ShellOption(int index, bool ticked);

@@ -15,9 +15,11 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSystemTrayIcon>
+#include <algorithm>
 
 namespace {
 constexpr int FrameWidth = 257;
+constexpr int FirstFileType = 11; // eOptions(11..17): the file types
 } // namespace
 
 frmSetup::frmSetup(Player& player, ShellIntegration shell, QWidget* parent)
@@ -65,8 +67,7 @@ frmSetup::frmSetup(Player& player, ShellIntegration shell, QWidget* parent)
     bold.setBold(true);
     heading->setFont(bold);
     heading->adjustSize();
-    for (int k = 0; k < 7; ++k)
-        AddOption(1, 11 + k, k < 4 ? 8 : 128, 32 + 16 * (k % 4), 561 + k);
+    AddFileTypeOptions();
     AddOption(1, 18, 8, 104, 570, 34);
     for (int k = 0; k < 3; ++k) {
         AddOption(1, 19 + k, 8, 144 + 16 * k, 571 + k);
@@ -105,6 +106,26 @@ frmSetup::frmSetup(Player& player, ShellIntegration shell, QWidget* parent)
     setEnabled(dialog_.Controls().enabled);
     // Without a tray on the desktop the window is never hidden (it could not be brought back).
     if (!QSystemTrayIcon::isSystemTrayAvailable()) eOptions[9]->setToolTip(Text(546));
+}
+
+void frmSetup::AddFileTypeOptions() {
+    // Two columns: WAV, MP2/MP3, OGG, WMA, then tracker, MIDI, CDA. The second column starts just
+    // after the first one's captions, which are short, so that the long tracker caption gets the
+    // room; where it still does not fit on one line it takes two, as the second column has a row to
+    // spare.
+    constexpr int Top = 32, Row = 16, Gap = 16;
+    int firstWidth = 0;
+    for (int k = 0; k < 4; ++k) {
+        AddOption(1, FirstFileType + k, 8, Top + Row * k, 561 + k);
+        firstWidth = std::max(firstWidth, eOptions[FirstFileType + k]->sizeHint().width());
+    }
+    const int second = 8 + firstWidth + Gap;
+    for (int k = 0; k < 4; ++k)
+        eOptions[FirstFileType + k]->resize(firstWidth, eOptions[FirstFileType + k]->height());
+    const bool trackerOnOneLine = QCheckBox(Text(565)).sizeHint().width() <= FrameWidth - second - 8;
+    AddOption(1, FirstFileType + 4, second, Top, 565, trackerOnOneLine ? 17 : 2 * Row);
+    for (int k = 5; k < 7; ++k)
+        AddOption(1, FirstFileType + k, second, Top + Row * (k - (trackerOnOneLine ? 4 : 3)), 561 + k);
 }
 
 QLabel* frmSetup::AddLabel(int page, int left, int top, int caption) {

@@ -24,6 +24,8 @@ public:
     SetupDialog& dialog() { return dialog_; }
     // Opened after a start that did not finish: page 2 with the sound lists marked.
     void MarkSoundChoices();
+    // The settings changed elsewhere (a preset was applied): the controls show them again.
+    void ShowSettings() { dialog_.ShowSettings(); }
     // The main window enables or disables the dialog (crossfade, sound reset).
     void SetDialogEnabled(bool enabled);
 
@@ -45,6 +47,7 @@ private:
     QLabel* AddLabel(int page, int left, int top, int caption);
     void AddOption(int page, int index, int left, int top, int caption, int height = 17);
     void AddList(int page, int index, int left, int top, int width);
+    void AddFileTypeOptions();
     // Shows SetupDialog's controls (their own change signals held back meanwhile).
     void ShowControls();
 

@@ -18,6 +18,7 @@
 #include "ui/widgets/Pictures.h"
 #include "ui/widgets/PlaylistDelegate.h"
 #include "ui/widgets/PlaylistView.h"
+#include "ui/widgets/ScreenPlace.h"
 #include "ui/widgets/SystemTrayIcon.h"
 
 #include <QApplication>
@@ -505,6 +506,8 @@ void frmPlayer::OpenSetup(int page, bool markSoundChoices) {
             this);
         // Opened while a crossfade runs, it starts disabled as an open one would be.
         setup_->SetDialogEnabled(!player_->guards.Crossfading);
+        // Like the other dialogs it opens in the middle of the screen, not over the main window.
+        CentreOnScreen(setup_, this);
     }
     if (page > 0) setup_->kwMenuA1->SetCurrentItem(page);
     if (markSoundChoices) setup_->MarkSoundChoices();
@@ -526,11 +529,14 @@ void frmPlayer::EnableSetupWindows(bool enabled) {
     if (autoRefreshWindow_) autoRefreshWindow_->setEnabled(enabled);
 }
 
+void frmPlayer::ShowSettingsInSetup() {
+    if (setup_) setup_->ShowSettings();
+}
+
 void frmPlayer::OpenAutoRefreshSetup() {
     if (!autoRefreshWindow_) {
         autoRefreshWindow_ = new frmAutoRefresh(*player_, this);
-        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        autoRefreshWindow_->move(screen.center() - autoRefreshWindow_->rect().center());
+        CentreOnScreen(autoRefreshWindow_, this);
     }
     autoRefreshWindow_->show();
     autoRefreshWindow_->raise();

@@ -64,6 +64,7 @@ public:
     void OpenSetup(int page, bool markSoundChoices) override;
     bool SetupOpen() const override;
     void EnableSetupWindows(bool enabled) override;
+    void ShowSettingsInSetup() override;
     frmSetup* SetupWindow() const;
     void OpenAutoRefreshSetup() override;
     void OpenCustomPlaylist() override; // frmPlayerTools.cpp

@@ -3,9 +3,7 @@
 #include "playlist/frmCPList.h"
 #include "playlist/frmExport.h"
 #include "ui/frmPlayer.h"
-
-#include <QGuiApplication>
-#include <QScreen>
+#include "ui/widgets/ScreenPlace.h"
 
 namespace {
 
@@ -13,13 +11,8 @@ template <class Window> void OpenOne(frmPlayer& owner, Player& player) {
     auto* window = owner.findChild<Window*>(QString(), Qt::FindDirectChildrenOnly);
     if (!window) {
         window = new Window(player, &owner);
-        const QScreen* screen = owner.screen() ? owner.screen() : QGuiApplication::primaryScreen();
-        if (screen) {
-            window->adjustSize();
-            QRect place = window->frameGeometry();
-            place.moveCenter(screen->availableGeometry().center());
-            window->move(place.topLeft());
-        }
+        window->adjustSize();
+        CentreOnScreen(window, &owner);
     }
     window->show();
     window->raise();

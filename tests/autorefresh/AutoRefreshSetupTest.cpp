@@ -2,13 +2,10 @@
 // text, the list's limit, and closing, which applies a changed list and scans it.
 #include "playlist/AutoRefreshSetup.h"
 
-#include "base/FileName.h"
 #include "support/PlayerFixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -118,18 +115,15 @@ TEST_F(AutoRefreshSetupTest, RemovingRowsAndTheLimit) {
     EXPECT_TRUE(setup.TakesMore());
 }
 
-TEST_F(AutoRefreshSetupTest, DroppedFoldersAreAddedFilesAndOtherUrlsAreNot) {
-    const QByteArray odd = EncodeFileName(dir.path()) + "/caf\xE9";
-    ASSERT_EQ(::mkdir(odd.constData(), 0755), 0); // made by its bytes: Qt would write other bytes
+TEST_F(AutoRefreshSetupTest, DroppedFoldersAreAddedFilesAndMissingNamesAreNot) {
+    QDir().mkpath(dir.filePath("Music/Rock"));
     const QString file = WriteFile("song.mp3", "x");
-    const QList<QUrl> urls{QUrl::fromEncoded("file://" + odd.toPercentEncoding("/")),
-                           QUrl::fromLocalFile(file), QUrl(QStringLiteral("https://example.org/music")),
-                           QUrl::fromLocalFile(dir.path() + "/gone")};
     setup.Load();
-    EXPECT_EQ(setup.AddDropped(urls), 0);
-    ASSERT_EQ(setup.Dirs.size(), 1u);
-    EXPECT_EQ(EncodeFileName(setup.Dirs[0]), odd); // the name's bytes, not replacement characters
-    ::rmdir(odd.constData());                      // the temporary folder's removal reads names as text
+    EXPECT_EQ(
+        setup.AddDropped({file, dir.filePath("Music/Rock"), dir.filePath("gone"), dir.filePath("Music")}), 0);
+    EXPECT_EQ(ListOf(setup),
+              (std::vector<Listed>{{dir.filePath("Music"), false}, {dir.filePath("Music/Rock"), true}}));
+    EXPECT_EQ(setup.AddDropped({file}), -1);
 }
 
 TEST_F(AutoRefreshSetupTest, ClosingAppliesTheIntervalAndAChangedListAndScansIt) {

@@ -1,5 +1,6 @@
 // The autorefresh setup window offscreen: what it shows on opening, folders dropped on its list
 // (synthetic drops carrying text/uri-list), the boxes, the buttons, and closing.
+#include "base/FileName.h"
 #include "base/TextTable.h"
 #include "playlist/frmAutoRefresh.h"
 #include "support/PlayerFixture.h"
@@ -15,6 +16,8 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QPushButton>
+#include <sys/stat.h>
+#include <unistd.h>
 
 class AutoRefreshWindowTest : public PlayerFixture {
 protected:
@@ -97,6 +100,19 @@ TEST_F(AutoRefreshWindowTest, DroppedFoldersJoinTheListFilesDoNot) {
                           Qt::NoModifier);
     QApplication::sendEvent(lDirList->viewport(), &enter);
     EXPECT_FALSE(enter.isAccepted());
+}
+
+TEST_F(AutoRefreshWindowTest, DroppedNamesKeepTheirBytesAndOtherHostsAreLeftOut) {
+    const QByteArray odd = EncodeFileName(music) + "/caf\xE9";
+    ASSERT_EQ(::mkdir(odd.constData(), 0755), 0); // made by its bytes: Qt would write other bytes
+    Open();
+    ASSERT_TRUE(Drop({QUrl::fromEncoded("file://" + odd.toPercentEncoding("/")),
+                      QUrl(QStringLiteral("file://elsewhere.example") + music + "/Rock"),
+                      QUrl(QStringLiteral("https://example.org") + music + "/Jazz")}));
+    ASSERT_EQ(lDirList->count(), 1);
+    ASSERT_EQ(window->setup().Dirs.size(), 1u);
+    EXPECT_EQ(EncodeFileName(window->setup().Dirs[0]), odd); // the name's bytes, not replacement characters
+    ::rmdir(odd.constData()); // the temporary folder's removal reads names as text
 }
 
 TEST_F(AutoRefreshWindowTest, ButtonsRemoveAndCloseAppliesAndScans) {

@@ -3,9 +3,11 @@
 #include "base/AtomicFile.h"
 #include "base/FileName.h"
 #include "base/TextTable.h"
+#include "playlist/PlaylistExport.h"
 #include "support/PlayerFixture.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -109,12 +111,13 @@ TEST_F(ExportTest, HtmlEscapesMarkupCharactersAndKeepsSpacesWide) {
     EXPECT_EQ(view.FileDialogs[0].filters, (std::vector<PlayerView::FileFilter>{{Text(41), "*.htm;*.html"}}));
     EXPECT_EQ(Read("page.htm"),
               QByteArray("<html>\r\n"
+                         "\t<head><meta charset=\"utf-8\"></head>\r\n"
                          "\t<body bgcolor=\"#ffffff\" text=\"#000000\">\r\n"
                          "\t\t<font face=\"Lucida Console,Terminal,Arial\" size=2>\r\n"
                          "\t\t\t\xc2\xbb&nbsp;/m<br>\r\n"
                          "\t\t\t&nbsp;&nbsp;&nbsp;&nbsp;Tom&nbsp;&amp;&nbsp;Jerry&nbsp;&lt;live&gt;&nbsp;"
                          "&quot;1&quot;.mp3<br>\r\n"
-                         "\t\t\t&nbsp;&nbsp;&nbsp;&nbsp;caf\xe9.ogg<br>\r\n"
+                         "\t\t\t&nbsp;&nbsp;&nbsp;&nbsp;caf\xef\xbf\xbd.ogg<br>\r\n"
                          "\t\t\t</font>\r\n"
                          "\t\t</body>\r\n"
                          "\t</html>\r\n"));
@@ -123,6 +126,25 @@ TEST_F(ExportTest, HtmlEscapesMarkupCharactersAndKeepsSpacesWide) {
         view.SaveFileAnswer = AppPath(QLatin1String(name));
         EXPECT_TRUE(p().playlistExport.ExportPlEx(1));
         EXPECT_EQ(Read(QLatin1String(name)), Read("page.htm"));
+    }
+}
+
+TEST(HtmlExportTest, ThePageIsTheUtf8ItDeclares) {
+    struct Row {
+        QByteArray name; // the bytes of the file name
+        QByteArray shown;
+    };
+    // U+10080 is written with the surrogate pair D800 DC80, whose second half is also the code unit
+    // a kept byte 0x80 stands for.
+    for (const Row& row :
+         {Row{"caf\xc3\xa9", "caf\xc3\xa9"}, Row{"caf\xe9", "caf\xef\xbf\xbd"},
+          Row{"\x80\xff", "\xef\xbf\xbd\xef\xbf\xbd"}, Row{"\xf0\x90\x82\x80", "\xf0\x90\x82\x80"},
+          Row{"\xf0\x90\x82", "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd"}}) {
+        const QByteArray page = PlaylistExport::SimpleHtmlOf({DecodeFileName(row.name)});
+        EXPECT_TRUE(page.contains("\t\t\t" + row.shown + "<br>\r\n")) << page.toStdString();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        utf8.decode(page);
+        EXPECT_FALSE(utf8.hasError()) << row.name.toHex().toStdString();
     }
 }
 

@@ -8,12 +8,14 @@
 #include "support/PlayerFixture.h"
 #include "support/ToolRun.h"
 #include "ui/kwMenuA.h"
+#include "ui/widgets/MenuMirror.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSystemTrayIcon>
 #include <QTest>
@@ -60,6 +62,28 @@ TEST_F(SetupWindowTest, ControlsSitOnTheirPagesAndShowTheSettings) {
     // Qt's offscreen platform has no tray: the minimize-to-tray box says what happens instead.
     ASSERT_FALSE(QSystemTrayIcon::isSystemTrayAvailable());
     EXPECT_EQ(window->eOptions[9]->toolTip(), Text(546));
+}
+
+TEST_F(SetupWindowTest, EveryFileTypeCaptionShowsWhole) {
+    window->kwMenuA1->SetCurrentItem(1);
+    for (int i = 11; i <= 17; ++i) {
+        const QCheckBox* box = window->eOptions[i];
+        const std::string caption = box->text().toStdString();
+        EXPECT_LE(box->sizeHint().width(), box->width()) << caption;
+        EXPECT_LE(box->fontMetrics().lineSpacing() * (box->text().count(u'\n') + 1), box->height())
+            << caption;
+        EXPECT_TRUE(box->toolTip().isEmpty()) << caption;
+        EXPECT_TRUE(window->eFrame[1]->rect().contains(box->geometry())) << caption;
+    }
+    // Two columns side by side (WAV to WMA, then tracker, MIDI, CDA), each from the top down; the
+    // rows overlap by the one pixel of their design at the most.
+    for (int first = 11; first <= 14; ++first)
+        for (int second = 15; second <= 17; ++second)
+            EXPECT_LT(window->eOptions[first]->geometry().right(), window->eOptions[second]->x());
+    for (int i = 12; i <= 17; ++i)
+        if (i != 15) EXPECT_GE(window->eOptions[i]->y(), window->eOptions[i - 1]->geometry().bottom()) << i;
+    for (int i = 14; i <= 17; ++i)
+        EXPECT_LT(window->eOptions[i]->geometry().bottom(), window->eOptions[18]->y());
 }
 
 TEST_F(SetupWindowTest, ClicksAndTypingReachTheSettings) {
@@ -169,6 +193,57 @@ TEST_F(SetupFromMainWindowTest, AFailedStartOpensTheAdvancedPageWithTheSoundList
     p().view.EnableSetupWindows(true);
     EXPECT_TRUE(setup->close());
     EXPECT_TRUE(SpinUntil([&] { return !p().view.SetupOpen(); }));
+}
+
+TEST_F(SetupFromMainWindowTest, TheDialogOpensInTheMiddleOfTheScreenWhereverTheMainWindowIs) {
+    Open();
+    window->move(0, 0);
+    QApplication::processEvents();
+    const QPoint middle = window->screen()->availableGeometry().center();
+    ASSERT_GT((window->frameGeometry().center() - middle).manhattanLength(), 50);
+    p().view.OpenSetup(0, false);
+    frmSetup* setup = window->SetupWindow();
+    ASSERT_NE(setup, nullptr);
+    // Within the window frame's few pixels, which are not known before the dialog is first shown.
+    EXPECT_LE((setup->frameGeometry().center() - middle).manhattanLength(), 8);
+    EXPECT_TRUE(setup->close());
+}
+
+TEST_F(SetupFromMainWindowTest, APresetAppliedWhileTheDialogIsOpenShowsInItsControls) {
+    // The sound output is the machine's own: a preset never carries it.
+    QFile preset(Path(QStringLiteral("velloria.ps0")));
+    ASSERT_TRUE(preset.open(QIODevice::WriteOnly));
+    preset.write("Name=Party\r\nOutputMode=0\r\nPlaylistDoubleClick=2\r\nShowElapsedTime=1\r\n"
+                 "ShowTrayIcon=0\r\nMinimizeToTray=0\r\nDisabledFiles=0100000\r\nSkipStreams=25\r\n"
+                 "SkipTrackers=-40\r\n");
+    preset.close();
+    Open();
+    p().view.OpenSetup(1, false);
+    frmSetup* setup = window->SetupWindow();
+    ASSERT_NE(setup, nullptr);
+    ASSERT_FALSE(setup->eOptions[12]->isChecked());
+    window->menus().Action(QStringLiteral("mOLoadPSet"), 4)->trigger();
+
+    EXPECT_EQ(p().settings.PlaylistDoubleClick, 2);
+    EXPECT_EQ(setup->eSndMode[2]->currentIndex(), 2);
+    EXPECT_TRUE(setup->eOptions[26]->isChecked());
+    EXPECT_FALSE(setup->eOptions[8]->isChecked() || setup->eOptions[9]->isChecked());
+    EXPECT_FALSE(setup->eSndMode[3]->isEnabled() || setup->eSndMode[4]->isEnabled()); // no tray
+    for (int k = 0; k < 7; ++k)
+        EXPECT_EQ(setup->eOptions[11 + k]->isChecked(), k == 1) << "file type " << k;
+    EXPECT_TRUE(setup->eOptions[19]->isChecked());
+    EXPECT_EQ(setup->eText[0]->text(), "2.5");
+    EXPECT_TRUE(setup->eText[0]->isEnabled());
+    EXPECT_FALSE(setup->eOptions[20]->isChecked());
+    EXPECT_EQ(setup->eText[1]->text(), "4");
+    EXPECT_FALSE(setup->eText[1]->isEnabled());
+    EXPECT_EQ(setup->eSndMode[0]->currentIndex(), 1); // the null output the player runs on
+    EXPECT_TRUE(setup->eFrame[1]->isVisible());       // still on the page it showed
+
+    // The dialog goes on from the preset's values: clearing the skip box keeps its minutes.
+    Tick(setup->eOptions[19]);
+    EXPECT_EQ(p().settings.SkipStreams(), -25);
+    EXPECT_TRUE(setup->close());
 }
 
 } // namespace
