@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <pthread.h>
 
 namespace velloria::sound {
 
@@ -53,6 +54,8 @@ void Voice::stopDecoding() {
 }
 
 void Voice::decodeLoop() {
+    // Named so that the decoding shows apart from the mixing in top -H and per-thread profiles.
+    pthread_setname_np(pthread_self(), "velloria-decode");
     for (;;) {
         const auto seen = wakeups_.load(std::memory_order_acquire);
         if (stopDecoding_) return;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <pthread.h>
 
 namespace velloria::sound {
 namespace {
@@ -47,6 +48,7 @@ void PacedOutput::stop() {
 }
 
 void PacedOutput::run() {
+    pthread_setname_np(pthread_self(), "velloria-mix");
     using Clock = std::chrono::steady_clock;
     const int rate = mixer_->mixRate();
     auto start = Clock::now();
