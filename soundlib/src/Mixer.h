@@ -40,6 +40,10 @@ public:
     // --- audio thread ---
     // Writes `frames` interleaved stereo frames of the mix into out, clipped to -1..1.
     void render(float* out, int frames);
+    // Frames the mix can still run before a playing voice reaches the end of its song (as far as
+    // the decoders have got); -1 when no end is in sight. A paced output wakes for it, so that
+    // the end is reported when it is due.
+    std::int64_t framesToAnEnd();
     // Frames the output holds that have been mixed but not yet heard.
     void setLatencyFrames(std::int64_t frames) { latency_.store(frames, std::memory_order_relaxed); }
 
@@ -51,6 +55,13 @@ public:
     FftUnit spectrum;
 
 private:
+    // Marks the audio thread's use of the voices, which detach() waits out.
+    void beginPass() { inPass_.store(true); }
+    void endPass() {
+        passes_.fetch_add(1);
+        inPass_.store(false);
+    }
+
     int mixRate_;
     std::array<std::atomic<Voice*>, MaxVoices> slots_{};
     std::atomic<bool> inPass_{false};

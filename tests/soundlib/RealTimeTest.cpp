@@ -2,8 +2,10 @@
 // once and cleanly, autodetection falls back to the null output, and songs go on in real time.
 #include "SoundCheck.h"
 
+#include <atomic>
 #include <chrono>
 #include <fixtures/Fixtures.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -37,6 +39,16 @@ protected:
         EXPECT_GT(first, 0);
         EXPECT_GT(second, first);
         EXPECT_LT(second, 5000);
+    }
+
+    // Waits until `done` holds, for at most ten seconds; false when it never did.
+    static bool waitFor(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
     }
 
     soundcheck::TempDir dir;
@@ -91,6 +103,41 @@ TEST_F(RealTimeTest, WavWriterWritesTheMixInRealTime) {
     const double start = soundcheck::firstSound(written);
     ASSERT_GE(start, 0);
     EXPECT_NEAR(soundcheck::toneLevel(written, start, start + 0.5, 1000), 0.5, 0.02);
+}
+
+TEST_F(RealTimeTest, WavWriterFollowsAnEndedSongWithoutAGap) {
+    // The output mixes in batches; the first song ends within one (not on its edge), and the
+    // second is started as soon as the end is reported, as the player does.
+    fixtures::Tone first;
+    first.seconds = 1.23;
+    first.frequency = 440;
+    fixtures::writeWav(dir.path("first.wav"), first);
+    fixtures::Tone second = first;
+    second.seconds = 3;
+    fixtures::writeWav(dir.path("second.wav"), second);
+    const auto path = dir.path("written.wav");
+    sound.FSOUND_SetOutput(velloria::OutputWavWriter);
+    sound.SetWavWriterPath(path.c_str());
+    ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
+    std::atomic<int> ends{0};
+    sound.SetEndReport([](void* count, int, int) { ++*static_cast<std::atomic<int>*>(count); }, &ends);
+    const int firstStream =
+        sound.FSOUND_Stream_OpenFile(dir.path("first.wav").c_str(), velloria::FSOUND_2D, 0);
+    ASSERT_GE(sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, firstStream, 0, false), 0);
+    ASSERT_TRUE(waitFor([&] { return ends > 0; }));
+    const int secondStream =
+        sound.FSOUND_Stream_OpenFile(dir.path("second.wav").c_str(), velloria::FSOUND_2D, 0);
+    ASSERT_GE(sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, secondStream, 0, false), 0);
+    ASSERT_TRUE(waitFor([&] { return sound.FSOUND_Stream_GetTime(secondStream) > 1000; }));
+    sound.SetEndReport(nullptr, nullptr);
+    sound.FSOUND_Close();
+    const auto written = soundcheck::readWav(path);
+    const double start = soundcheck::firstSound(written);
+    ASSERT_GE(start, 0);
+    // Both songs, one after the other: the end was mixed and reported when it was due, not at the
+    // output's next wake with the rest of its batch mixed as silence.
+    EXPECT_GT(soundcheck::lastSound(written), start + 2.2);
+    EXPECT_LE(soundcheck::longestSilence(written, start + 1, start + 2), 0.03);
 }
 
 TEST_F(RealTimeTest, WavWriterWithoutAWritableFileLeavesNoSound) {
