@@ -68,8 +68,9 @@ measure() { # label, per (10s or audio), settings line, extra arguments...
     join -a 2 "$work/before" "$work/after" | awk -v s="$seconds" '{
         ns = NF == 5 ? $4 - $2 : $2; n = NF == 5 ? $5 - $3 : $3
         if (ns > 0) printf "    thread %-18s %7.3f ms/s  %6.1f wake-ups/s\n", $1, ns / 1e6 / s, n / s }'
-    # A position that did not follow the clock means the song was not playing all along.
-    awk -v a="$from" -v b="$to" -v s="$seconds" 'BEGIN { exit !(b - a < 0.9 * s || b - a > 1.1 * s) }' &&
+    # A position that did not follow the clock means the song was not playing all along. (The
+    # player's MPRIS position moves with its one-second clock: a second either way is in order.)
+    awk -v a="$from" -v b="$to" -v s="$seconds" 'BEGIN { exit !(b - a < s - 1.5 || b - a > s + 1.5) }' &&
         echo "    the song did not play through the measured span: the figure above is not playback"
     return 0
 }
