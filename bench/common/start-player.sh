@@ -3,14 +3,16 @@
 #   source "$(dirname "${BASH_SOURCE[0]}")/../common/start-player.sh"
 # Takes the player from the first argument (default build/bench/bin/velloria, a release build) and
 # stops when there is none, runs the calling script again under xvfb-run when it is not inside one,
-# and then sets `here` (the source tree), `player`, `work` (a temporary folder removed on exit) and
+# (with a private session bus of its own when BENCH_SESSION_BUS is set), and then sets `here` (the source tree), `player`, `work` (a temporary folder removed on exit) and
 # `clk_tck` (clock ticks per second), and defines cpu_ticks PID (user and system CPU ticks so far).
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 player="${1:-$here/build/bench/bin/velloria}"
 [[ -x "$player" ]] || { echo "no player at $player (build: cmake -B build/bench -DCMAKE_BUILD_TYPE=Release && ninja -C build/bench)"; exit 1; }
 
 if [[ -z "${BENCH_INSIDE_XVFB:-}" ]]; then
-    BENCH_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$player" "${@:2}"
+    bus=()
+    [[ -n "${BENCH_SESSION_BUS:-}" ]] && bus=(dbus-run-session --)
+    BENCH_INSIDE_XVFB=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "${bus[@]}" "$0" "$player" "${@:2}"
 fi
 
 work="$(mktemp -d)"

@@ -23,10 +23,12 @@ public:
     void commit() { tail_.store(tail_.load(std::memory_order_relaxed) + 1, std::memory_order_release); }
 
     // Consumer: the oldest block, or null when the ring is empty. pop() releases it.
-    AudioBlock* front() {
-        auto head = head_.load(std::memory_order_relaxed);
-        if (head == tail_.load(std::memory_order_acquire)) return nullptr;
-        return &blocks_[head % capacity_];
+    AudioBlock* front() { return at(0); }
+    // Consumer: the block `index` places after the oldest, or null when fewer are filled.
+    AudioBlock* at(int index) {
+        auto block = head_.load(std::memory_order_relaxed) + static_cast<std::uint64_t>(index);
+        if (block >= tail_.load(std::memory_order_acquire)) return nullptr;
+        return &blocks_[block % capacity_];
     }
     void pop() { head_.store(head_.load(std::memory_order_relaxed) + 1, std::memory_order_release); }
 

@@ -50,7 +50,7 @@ void Mixer::fillVoicesNow() {
 }
 
 void Mixer::render(float* out, int frames) {
-    inPass_.store(true);
+    beginPass();
     std::fill(out, out + 2 * frames, 0.0f);
     const auto outputFrame = mixed_.load(std::memory_order_relaxed);
     for (auto& slot : slots_)
@@ -59,8 +59,20 @@ void Mixer::render(float* out, int frames) {
         out[i] = std::clamp(out[i], -1.0f, 1.0f);
     spectrum.feed(out, frames);
     mixed_.store(outputFrame + frames, std::memory_order_release);
-    passes_.fetch_add(1);
-    inPass_.store(false);
+    endPass();
+}
+
+std::int64_t Mixer::framesToAnEnd() {
+    beginPass();
+    std::int64_t nearest = -1;
+    for (auto& slot : slots_) {
+        if (Voice* voice = slot.load()) {
+            const auto frames = voice->framesToEnd();
+            if (frames >= 0 && (nearest < 0 || frames < nearest)) nearest = frames;
+        }
+    }
+    endPass();
+    return nearest;
 }
 
 } // namespace velloria::sound

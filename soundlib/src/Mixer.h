@@ -43,6 +43,7 @@ public:
     // --- audio thread ---
     // Writes `frames` interleaved stereo frames of the mix into out, clipped to -1..1.
     void render(float* out, int frames) override;
+    std::int64_t framesToAnEnd() override;
     // Frames the output holds that have been mixed but not yet heard.
     void setLatencyFrames(std::int64_t frames) override { latency_.store(frames, std::memory_order_relaxed); }
 
@@ -54,6 +55,13 @@ public:
     FftUnit spectrum;
 
 private:
+    // Marks the audio thread's use of the voices, which detach() waits out.
+    void beginPass() { inPass_.store(true); }
+    void endPass() {
+        passes_.fetch_add(1);
+        inPass_.store(false);
+    }
+
     int mixRate_;
     std::array<std::atomic<Voice*>, MaxVoices> slots_{};
     std::atomic<bool> inPass_{false};

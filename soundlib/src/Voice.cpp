@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <pthread.h>
 
 namespace velloria::sound {
 
@@ -53,6 +54,8 @@ void Voice::stopDecoding() {
 }
 
 void Voice::decodeLoop() {
+    // Named so that the decoding shows apart from the mixing in top -H and per-thread profiles.
+    pthread_setname_np(pthread_self(), "velloria-decode");
     for (;;) {
         const auto seen = wakeups_.load(std::memory_order_acquire);
         if (stopDecoding_) return;
@@ -174,6 +177,18 @@ void Voice::mixInto(float* out, int frames, std::int64_t outputFrame) {
             break;
         }
     }
+}
+
+std::int64_t Voice::framesToEnd() {
+    if (paused.load(std::memory_order_relaxed) || endPublished_) return -1;
+    const auto epoch = epoch_.load(std::memory_order_acquire);
+    std::int64_t frames = -readOffset_;
+    for (int i = 0; const AudioBlock* block = ring_.at(i); ++i) {
+        if (block->epoch != epoch) return -1; // a reposition is on its way
+        frames += block->frames;
+        if (block->end) return std::max<std::int64_t>(frames, 0);
+    }
+    return -1;
 }
 
 HeardPosition Voice::heard(std::int64_t mixedFrames, std::int64_t latencyFrames) const {

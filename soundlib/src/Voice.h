@@ -61,6 +61,9 @@ public:
     // Mixes up to `frames` frames into out (adding), scaled by the volume. outputFrame is the
     // index of out[0] in the whole output. Paused voices only drop stale blocks.
     void mixInto(float* out, int frames, std::int64_t outputFrame);
+    // Frames left to mix before the song's end, when the decoder has already reached it; -1 when
+    // the end is not decoded yet, has been mixed already, or the voice is paused.
+    std::int64_t framesToEnd();
 
 private:
     void decodeLoop();

@@ -54,17 +54,6 @@ protected:
             largest = std::max(largest, static_cast<double>(std::abs(s.samples[i] - s.samples[i - 1])));
         return largest;
     }
-    // The longest run of silent samples (a tone is silent for one sample at most as it crosses zero).
-    static double LongestSilence(const soundcheck::Sound& s, double from, double to) {
-        size_t longest = 0, run = 0;
-        const auto first = static_cast<size_t>(from * s.rate);
-        const auto last = std::min(s.samples.size(), static_cast<size_t>(to * s.rate));
-        for (size_t i = first; i < last; ++i) {
-            run = std::abs(s.samples[i]) < 0.001 ? run + 1 : 0;
-            longest = std::max(longest, run);
-        }
-        return static_cast<double>(longest) / s.rate;
-    }
     // First and last 20-ms window in which `frequency` sounds louder than `threshold`.
     static std::pair<double, double> Heard(const soundcheck::Sound& s, double frequency,
                                            double threshold = 0.1) {
@@ -150,7 +139,7 @@ TEST_F(PlaybackAudioTest, AStreamEndsAndTheNextFollowsWithoutAGap) {
     EXPECT_GT(highFrom, lowTo - 0.05);
     // The engine reports the end as it mixes it: the next song follows without waiting for the
     // one-second clock. The silence between them is the longest run of silent samples there.
-    const double gap = LongestSilence(mix, lowFrom + 1, highFrom + 1);
+    const double gap = soundcheck::longestSilence(mix, lowFrom + 1, highFrom + 1);
     EXPECT_LE(gap, 0.05);
     RecordProperty("gap_ms", static_cast<int>(gap * 1000));
     EXPECT_EQ(p().play.SongPath, dir.filePath(QStringLiteral("high.wav")));

@@ -2,8 +2,10 @@
 // once and cleanly, autodetection falls back to the null output, and songs go on in real time.
 #include "SoundCheck.h"
 
+#include <atomic>
 #include <chrono>
 #include <fixtures/Fixtures.h>
+#include <functional>
 #include <gtest/gtest.h>
 #include <thread>
 
@@ -18,7 +20,10 @@ protected:
         tone.seconds = 10;
         fixtures::writeWav(dir.path("tone.wav"), tone);
     }
-    void TearDown() override { sound.FSOUND_Close(); }
+    void TearDown() override {
+        sound.SetEndReport(nullptr, nullptr); // a test's report does not outlive it
+        sound.FSOUND_Close();
+    }
 
     // Starts a 10-second tone; the caller has initialised the engine.
     int playTone() {
@@ -37,6 +42,16 @@ protected:
         EXPECT_GT(first, 0);
         EXPECT_GT(second, first);
         EXPECT_LT(second, 5000);
+    }
+
+    // Waits until `done` holds, for at most ten seconds; false when it never did.
+    static bool waitFor(const std::function<bool()>& done) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            std::this_thread::sleep_for(1ms);
+        }
+        return true;
     }
 
     soundcheck::TempDir dir;
@@ -91,6 +106,40 @@ TEST_F(RealTimeTest, WavWriterWritesTheMixInRealTime) {
     const double start = soundcheck::firstSound(written);
     ASSERT_GE(start, 0);
     EXPECT_NEAR(soundcheck::toneLevel(written, start, start + 0.5, 1000), 0.5, 0.02);
+}
+
+TEST_F(RealTimeTest, WavWriterFollowsAnEndedSongWithoutAGap) {
+    // The output mixes in batches; the first song ends within one (not on its edge), and the
+    // second is started as soon as the end is reported, as the player does.
+    fixtures::Tone first;
+    first.seconds = 1.23;
+    first.frequency = 440;
+    fixtures::writeWav(dir.path("first.wav"), first);
+    fixtures::Tone second = first;
+    second.seconds = 3;
+    fixtures::writeWav(dir.path("second.wav"), second);
+    const auto path = dir.path("written.wav");
+    sound.FSOUND_SetOutput(velloria::OutputWavWriter);
+    sound.SetWavWriterPath(path.c_str());
+    ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
+    std::atomic<int> ends{0};
+    sound.SetEndReport([](void* count, int, int) { ++*static_cast<std::atomic<int>*>(count); }, &ends);
+    const int firstStream =
+        sound.FSOUND_Stream_OpenFile(dir.path("first.wav").c_str(), velloria::FSOUND_2D, 0);
+    ASSERT_GE(sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, firstStream, 0, false), 0);
+    ASSERT_TRUE(waitFor([&] { return ends > 0; }));
+    const int secondStream =
+        sound.FSOUND_Stream_OpenFile(dir.path("second.wav").c_str(), velloria::FSOUND_2D, 0);
+    ASSERT_GE(sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, secondStream, 0, false), 0);
+    ASSERT_TRUE(waitFor([&] { return sound.FSOUND_Stream_GetTime(secondStream) > 1000; }));
+    sound.FSOUND_Close();
+    const auto written = soundcheck::readWav(path);
+    const double start = soundcheck::firstSound(written);
+    ASSERT_GE(start, 0);
+    // Both songs, one after the other: the end was mixed and reported when it was due, not at the
+    // output's next wake with the rest of its batch mixed as silence.
+    EXPECT_GT(soundcheck::lastSound(written), start + 2.2);
+    EXPECT_LE(soundcheck::longestSilence(written, start + 1, start + 2), 0.05);
 }
 
 TEST_F(RealTimeTest, WavWriterWithoutAWritableFileLeavesNoSound) {

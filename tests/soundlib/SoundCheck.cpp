@@ -111,6 +111,17 @@ double tonePhase(const Sound& sound, double fromSecond, double toSecond, double 
     return std::atan2(re, im);
 }
 
+double longestSilence(const Sound& sound, double fromSecond, double toSecond) {
+    std::size_t longest = 0, run = 0;
+    const auto first = static_cast<std::size_t>(std::max(0.0, fromSecond) * sound.rate);
+    const auto last = std::min(sound.samples.size(), static_cast<std::size_t>(toSecond * sound.rate));
+    for (std::size_t i = first; i < last; ++i) {
+        run = std::abs(sound.samples[i]) < 0.001 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return static_cast<double>(longest) / sound.rate;
+}
+
 double firstSound(const Sound& sound, double threshold) {
     for (std::size_t i = 0; i < sound.samples.size(); ++i)
         if (std::abs(sound.samples[i]) > threshold) return double(i) / sound.rate;

@@ -40,6 +40,9 @@ double toneLevel(const Sound& sound, double fromSecond, double toSecond, double 
 double typicalToneLevel(const Sound& sound, double fromSecond, double toSecond, double frequency);
 // Phase in radians of the component at `frequency` over the span, measured from fromSecond.
 double tonePhase(const Sound& sound, double fromSecond, double toSecond, double frequency);
+// The longest run of silent samples in the span, in seconds (a tone is silent for one sample at
+// most as it crosses zero).
+double longestSilence(const Sound& sound, double fromSecond, double toSecond);
 // First and last second at which the sound is louder than `threshold` (-1 when never).
 double firstSound(const Sound& sound, double threshold = 0.05);
 double lastSound(const Sound& sound, double threshold = 0.05);

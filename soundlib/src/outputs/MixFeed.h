@@ -25,6 +25,10 @@ public:
     // --- audio thread ---
     // Writes `frames` interleaved stereo frames of the mix into out, clipped to -1..1.
     virtual void render(float* out, int frames) = 0;
+    // Frames the mix can still run before a playing voice reaches the end of its song (as far as
+    // the decoders have got); -1 when no end is in sight. A paced output wakes for it, so that
+    // the end is reported when it is due.
+    virtual std::int64_t framesToAnEnd() = 0;
     // Frames the output holds that have been mixed but not yet heard.
     virtual void setLatencyFrames(std::int64_t frames) = 0;
 

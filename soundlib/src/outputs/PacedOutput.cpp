@@ -4,14 +4,16 @@
 
 #include <algorithm>
 #include <chrono>
+#include <pthread.h>
 
 namespace velloria::sound {
 namespace {
 // A mix pass covers at most 10 ms: a change of volume glides over one pass, so fades sound the
 // same whatever the pace of the thread.
 constexpr int PeriodsPerSecond = 100;
-// The thread wakes ten times a second and mixes the passes made due since its last wake.
-constexpr int WakesPerSecond = 10;
+// The thread wakes as often as its sink asks and mixes the passes made due since its last wake;
+// while the analyzer reads the mix, ten times a second, so that each of its drawings shows new sound.
+constexpr int AnalyzerWakesPerSecond = 10;
 } // namespace
 
 PacedOutput::PacedOutput(std::unique_ptr<FrameSink> sink, bool manualClock)
@@ -47,6 +49,7 @@ void PacedOutput::stop() {
 }
 
 void PacedOutput::run() {
+    pthread_setname_np(pthread_self(), "velloria-mix");
     using Clock = std::chrono::steady_clock;
     const int rate = mixer_->mixRate();
     auto start = Clock::now();
@@ -72,8 +75,12 @@ void PacedOutput::run() {
             sink_->write(buffer_.data(), frames);
             rendered += frames;
         }
-        const auto next =
-            start + std::chrono::microseconds((rendered + rate / WakesPerSecond) * 1000000 / rate);
+        const int wakes = mixer_->spectrum.active() ? AnalyzerWakesPerSecond : sink_->wakesPerSecond();
+        std::int64_t wakeAt = rendered + rate / wakes;
+        // A song that ends before then is mixed to its end (and reported) when that is due.
+        if (const auto toEnd = mixer_->framesToAnEnd(); toEnd >= 0)
+            wakeAt = std::min(wakeAt, rendered + std::max<std::int64_t>(toEnd, 1));
+        const auto next = start + std::chrono::microseconds((wakeAt * 1000000 + rate - 1) / rate);
         std::unique_lock lock(sleepMutex_);
         sleep_.wait_until(lock, next, [this] { return stopping_.load(); });
     }

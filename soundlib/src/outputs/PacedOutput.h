@@ -23,6 +23,10 @@ public:
     // Whether the sink must receive the silence between songs too (a file keeps real time); a sink
     // that does not lets the output sleep while nothing plays.
     virtual bool keepsSilence() const { return false; }
+    // How often the output wakes to mix while something plays: a change of volume reaches the
+    // sink's sound within one wake. (It also wakes when a song is due to end, and more often
+    // while the analyzer reads the mix.)
+    virtual int wakesPerSecond() const { return 10; }
 };
 
 class PacedOutput : public AudioOutput {
@@ -53,6 +57,8 @@ class NullSink : public FrameSink {
 public:
     bool open(int, bool) override { return true; }
     void write(const float*, int) override {}
+    // Nothing hears it: the mix only has to keep the songs' positions, a quarter second apart.
+    int wakesPerSecond() const override { return 4; }
 };
 
 } // namespace velloria::sound
