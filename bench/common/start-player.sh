@@ -2,9 +2,10 @@
 # before anything else, passing on their own arguments:
 #   source "$(dirname "${BASH_SOURCE[0]}")/../common/start-player.sh"
 # Takes the player from the first argument (default build/bench/bin/velloria, a release build) and
-# stops when there is none, runs the calling script again under xvfb-run when it is not inside one,
-# (with a private session bus of its own when BENCH_SESSION_BUS is set), and then sets `here` (the source tree), `player`, `work` (a temporary folder removed on exit) and
-# `clk_tck` (clock ticks per second), and defines cpu_ticks PID (user and system CPU ticks so far).
+# stops when there is none, runs the calling script again under xvfb-run when it is not inside one
+# (with a private session bus of its own when BENCH_SESSION_BUS is set), and then sets `here` (the
+# source tree), `player`, `work` (a temporary folder removed on exit) and `clk_tck` (clock ticks per
+# second), and defines cpu_ticks PID (user and system CPU ticks so far).
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 player="${1:-$here/build/bench/bin/velloria}"
 [[ -x "$player" ]] || { echo "no player at $player (build: cmake -B build/bench -DCMAKE_BUILD_TYPE=Release && ninja -C build/bench)"; exit 1; }
