@@ -53,7 +53,13 @@ int main(int argc, char** argv) {
     }
     const std::string prefix = argv[1];
     const long long timeout = std::atoll(argv[2]) * 1000000LL;
+    // A server that is still starting gets a few seconds to accept the connection.
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    for (int tries = 0; xcb_connection_has_error(c) && tries < 100; ++tries) {
+        xcb_disconnect(c);
+        usleep(50000);
+        c = xcb_connect(nullptr, nullptr);
+    }
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "no X server on $DISPLAY\n");
         return 2;

@@ -60,8 +60,8 @@ bare() {
 }
 
 measure() { # label, playlist file or "", command file items (0 for none)
-    local label="$1" list="$2" items="${3:-0}" extend="" i out pid start first mapped waited ticks
-    local firsts=() mains=() beyonds=() cpus=() rsss=() libss=()
+    local label="$1" list="$2" items="${3:-0}" extend="" i out pid start first mapped waited settled ticks
+    local firsts=() mains=() beyonds=() afters=() cpus=() rsss=() libss=()
     rm -f "$work"/base.*
     # Without automatic playback: the songs of the generated playlist do not exist, and trying them
     # one after another (for up to three seconds) is not what is measured here.
@@ -83,10 +83,12 @@ measure() { # label, playlist file or "", command file items (0 for none)
         first=$(awk '$1 == "map" {print $2; exit}' <<<"$out")
         mapped=$(awk '$1 == "map" {t = $2} END {print t}' <<<"$out")
         waited=$(awk '$1 == "settling" && !s {s = $2} $1 == "settled" && !e {e = $2} END {print e - s}' "$work/marks")
+        settled=$(awk '$1 == "settled" {print $2; exit}' "$work/marks")
         ticks=$(wait_idle "$pid")
         firsts+=("$(ms_between "$start" "$first")")
         mains+=("$(ms_between "$start" "$mapped")")
         beyonds+=("$(ms_between "$((start + waited))" "$mapped")")
+        afters+=("$(ms_between "$settled" "$mapped")")
         cpus+=("$((ticks * 1000 / clk_tck))")
         rsss+=("$(awk '/VmRSS/ {print $2}' "/proc/$pid/status")")
         libss+=("$(awk '$6 ~ /\.so/ {print $6}' "/proc/$pid/maps" | sort -u | wc -l)")
@@ -99,10 +101,11 @@ measure() { # label, playlist file or "", command file items (0 for none)
     printf '%-16s first window %4d ms   main window %5d ms (%4d ms beyond the wait)   CPU until idle %5d ms   RSS %6.1f MB   %3d libraries\n' \
         "$label" "$(printf '%s\n' "${firsts[@]}" | median)" "$(printf '%s\n' "${mains[@]}" | median)" "$beyond" "$cpu" \
         "$(awk -v r="$(printf '%s\n' "${rsss[@]}" | median)" 'BEGIN { print r / 1024 }')" "$(printf '%s\n' "${libss[@]}" | median)"
-    printf '%-16s   runs: beyond the wait %s ms; CPU %s ms\n' "" "${beyonds[*]}" "${cpus[*]}"
+    printf '%-16s   runs: beyond the wait %s ms; CPU %s ms; mapped %s ms after the wait ended\n' "" "${beyonds[*]}" \
+        "${cpus[*]}" "${afters[*]}"
     if [[ "$label" == "empty playlist" ]]; then
-        printf "%-16s   goal: main window <= %d ms beyond the wait (the bare window took %d ms): %s; CPU until idle <= %d ms: %s\n" "" \
-            "$goal_beyond_wait" "${bare_median:-0}" "$( ((beyond <= goal_beyond_wait)) && echo met || echo "missed by $((beyond - goal_beyond_wait)) ms")" \
+        printf "%-16s   goal: main window <= %d ms beyond the wait (the bare window took %s ms): %s; CPU until idle <= %d ms: %s\n" "" \
+            "$goal_beyond_wait" "${bare_median:-?}" "$( ((beyond <= goal_beyond_wait)) && echo met || echo "missed by $((beyond - goal_beyond_wait)) ms")" \
             "$goal_cpu" "$( ((cpu <= goal_cpu)) && echo met || echo "missed by $((cpu - goal_cpu)) ms")"
     fi
 }
