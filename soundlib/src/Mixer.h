@@ -44,6 +44,7 @@ public:
     // Writes `frames` interleaved stereo frames of the mix into out, clipped to -1..1.
     void render(float* out, int frames) override;
     std::int64_t framesToAnEnd() override;
+    bool analysisActive() const override { return spectrum.active(); }
     // Frames the output holds that have been mixed but not yet heard.
     void setLatencyFrames(std::int64_t frames) override { latency_.store(frames, std::memory_order_relaxed); }
 

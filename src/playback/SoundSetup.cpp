@@ -1,6 +1,7 @@
 #include "playback/SoundSetup.h"
 
 #include "base/TextTable.h"
+#include "base/TimingMarks.h"
 #include "core/Player.h"
 #include "velloria/SoundLibrary.h"
 
@@ -55,7 +56,10 @@ bool SoundSetup::InitSound(bool showVersion) {
         library_->SetEndReport(&SoundSetup::EndReported, this);
         reporting_ = library_;
     }
+    // The output settles for a second before anything plays.
+    TimingMark("settling");
     p_.clock.Wait(100);
+    TimingMark("settled");
     p_.spectrum.Resume();
     return true;
 }

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLinearGradient>
 #include <QPushButton>
 #include <QScreen>
 
@@ -57,8 +58,16 @@ frmInfo::frmInfo(QWidget* parent) : QDialog(parent) {
     auto* strip = new QLabel(this);
     strip->setObjectName(QStringLiteral("ePic1"));
     strip->setGeometry(0, 116, 331, 8);
-    strip->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, "
-                                        "stop:0 #1d4f91, stop:0.6 #3a8fd6, stop:1 #ffffff);"));
+    // Painted with the palette: a style sheet would bring the style sheet machinery into the start.
+    QLinearGradient fade(0, 0, 1, 0);
+    fade.setCoordinateMode(QGradient::ObjectBoundingMode);
+    fade.setColorAt(0, QColor(0x1d, 0x4f, 0x91));
+    fade.setColorAt(0.6, QColor(0x3a, 0x8f, 0xd6));
+    fade.setColorAt(1, Qt::white);
+    QPalette stripColours = strip->palette();
+    stripColours.setBrush(QPalette::Window, fade);
+    strip->setPalette(stripColours);
+    strip->setAutoFillBackground(true);
 
     for (int i = 0; i < 2; ++i) {
         eButton[i] = new QPushButton(Text(128 + i), this);

@@ -184,10 +184,11 @@ void frmPlayer::MirrorControl(Control control, int index) {
     widget->setEnabled(s.Enabled);
     widget->setToolTip(s.ToolTip);
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        if (s.Picture != 0)
-            label->setPixmap(PicturePixmap(s.Picture, s.Place.size(), devicePixelRatioF()));
-        else
+        // A picture is drawn once its control is shown, and again only when it or its size changes.
+        if (s.Picture == 0)
             label->setText(s.Caption);
+        else if (s.Visible)
+            ShowLabelPicture(label, s.Picture, s.Place.size());
     } else if (auto* button = qobject_cast<QToolButton*>(widget)) {
         button->setText(s.Caption);
     } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget); text && text->toPlainText() != s.Caption) {

@@ -184,6 +184,42 @@ TEST_F(WindowTest, CaptionAndIconFollowTheState) {
     EXPECT_EQ(picX->toolTip(), "Refreshing");
 }
 
+// Pictures are drawn when their control is first shown, and icons at a size when it is asked for:
+// what shows then is the picture the state names, at the control's size, also when the picture
+// changed while the control was hidden; later changes are drawn again.
+TEST_F(WindowTest, PicturesShownAreThoseTheStateNames) {
+    Start();
+    WindowState& w = p().window;
+    auto* picX = static_cast<QLabel*>(window->Widget(Control::ePicX, 0));
+    const auto shows = [picX](int picture) {
+        const QImage expected = PicturePixmap(picture, picX->size(), picX->devicePixelRatioF()).toImage();
+        return !expected.isNull() && picX->pixmap().toImage() == expected;
+    };
+    ASSERT_FALSE(picX->isVisible());
+    w.SetPicture(Control::ePicX, 0, 210);
+    w.SetPicture(Control::ePicX, 0, 211);
+    w.SetVisible(Control::ePicX, 0, true);
+    EXPECT_TRUE(shows(211));
+    w.SetPicture(Control::ePicX, 0, 210);
+    EXPECT_TRUE(shows(210));
+    w.SetPlace(Control::ePicX, 0, {312, 40, 24, 24});
+    EXPECT_TRUE(shows(210));
+    // Text in the picture's place, then the same picture again.
+    w.SetPicture(Control::ePicX, 0, 0);
+    w.SetCaption(Control::ePicX, 0, QStringLiteral("text"));
+    EXPECT_TRUE(picX->pixmap().isNull());
+    w.SetPicture(Control::ePicX, 0, 210);
+    EXPECT_TRUE(shows(210));
+
+    // The window icon offers the desktop its sizes and draws each as the picture.
+    const QIcon icon = window->windowIcon();
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    for (int side : {16, 48})
+        EXPECT_EQ(icon.pixmap(QSize(side, side), 1.0).toImage(),
+                  PicturePixmap(w.Icon, QSize(side, side)).toImage())
+            << side;
+}
+
 TEST(Pictures, EveryPictureTheWindowShowsExistsAndDraws) {
     if (!QApplication::instance()) new QApplication(argc, argv);
     for (int n : {200, 201, 202, 203, 204, 205, 210, 211, 220, 221, 222, 223, 224, 225, 226, 230, 231, 240}) {

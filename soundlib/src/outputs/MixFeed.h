@@ -29,6 +29,9 @@ public:
     // the decoders have got); -1 when no end is in sight. A paced output wakes for it, so that
     // the end is reported when it is due.
     virtual std::int64_t framesToAnEnd() = 0;
+    // Whether the frequency analysis is on: a paced output then mixes often enough that every
+    // analysis sees new sound.
+    virtual bool analysisActive() const = 0;
     // Frames the output holds that have been mixed but not yet heard.
     virtual void setLatencyFrames(std::int64_t frames) = 0;
 

@@ -75,7 +75,7 @@ void PacedOutput::run() {
             sink_->write(buffer_.data(), frames);
             rendered += frames;
         }
-        const int wakes = mixer_->spectrum.active() ? AnalyzerWakesPerSecond : sink_->wakesPerSecond();
+        const int wakes = mixer_->analysisActive() ? AnalyzerWakesPerSecond : sink_->wakesPerSecond();
         std::int64_t wakeAt = rendered + rate / wakes;
         // A song that ends before then is mixed to its end (and reported) when that is due.
         if (const auto toEnd = mixer_->framesToAnEnd(); toEnd >= 0)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QLabel>
 #include <QPixmap>
 #include <QSize>
 
@@ -11,3 +12,6 @@ bool PictureExists(int number);
 QPixmap PicturePixmap(int number, QSize size, qreal devicePixelRatio = 1.0);
 // The picture as an icon for window, tray and menus.
 QIcon PictureIcon(int number);
+// Shows the picture on the label at `size`; drawn only when the label does not show that picture at
+// that size already.
+void ShowLabelPicture(QLabel* label, int number, QSize size);
