@@ -46,6 +46,7 @@ void FrequencyAnalyzer::Suspend() {
 
 void FrequencyAnalyzer::Resume() {
     if (!Running) return;
+    mustDraw_ = true; // the box shows the last bars again, whatever they are
     SetUnitActive(true);
     p_.clock.StartTimer(SpectrumTimerId, TickMs, [this] { Tick(); });
 }
@@ -69,13 +70,22 @@ void FrequencyAnalyzer::Tick() {
         if (const float* spectrum = engine->FSOUND_DSP_GetSpectrum())
             std::copy(spectrum, spectrum + Bands + 1, bands);
     }
+    bool changed = false;
     for (int i = Bands - 1; i >= 0; --i) {
         int& peak = Peaks[i];
+        const int oldPeak = peak, oldHeight = Heights[i];
         if (peak != 0) --peak; // peaks fall one pixel per tick
         Heights[i] = BarHeight(bands[i + 1]);
         peak = std::max(peak, Heights[i]);
+        changed = changed || peak != oldPeak || Heights[i] != oldHeight;
     }
-    emit drawn();
+    // Silence, once the peaks have fallen, changes nothing: the box is not painted again.
+    const quint32 color = Color();
+    if (changed || mustDraw_ || color != drawnColor_) {
+        mustDraw_ = false;
+        drawnColor_ = color;
+        emit drawn();
+    }
     InTick = false;
 }
 

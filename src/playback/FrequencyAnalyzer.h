@@ -51,7 +51,7 @@ public:
     quint32 Color() const;
 
 signals:
-    // A tick measured new bars and peaks.
+    // A tick measured bars or peaks (or found a colour) other than those drawn last.
     void drawn();
 
 private:
@@ -60,4 +60,6 @@ private:
     void SetUnitActive(bool active);
 
     Player& p_;
+    bool mustDraw_ = true;
+    quint32 drawnColor_ = 0;
 };

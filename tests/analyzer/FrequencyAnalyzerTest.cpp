@@ -123,6 +123,29 @@ TEST_F(FrequencyAnalyzerTest, SoundRestartKeepsItRunning) {
     EXPECT_TRUE(UnitActive());
 }
 
+// Ticks that change nothing (silence once the peaks are down, as when nothing plays) paint nothing;
+// a bar, a falling peak, a new highlight colour or a restart of the analyzer paint the box again.
+TEST_F(FrequencyAnalyzerTest, OnlyATickThatChangesTheBoxHasItPainted) {
+    int paints = 0;
+    QObject::connect(&spectrum(), &FrequencyAnalyzer::drawn, [&paints] { ++paints; });
+    auto paintsIn = [&](int ticks) {
+        const int before = paints;
+        for (int i = 0; i < ticks; ++i)
+            OneTick();
+        return paints - before;
+    };
+    EXPECT_EQ(paintsIn(3), 1) << "the first tick draws the box once";
+    sound.Spectrum[7] = 0.1f; // 2 pixels
+    EXPECT_EQ(paintsIn(1), 1);
+    sound.Spectrum[7] = 0.0f;
+    EXPECT_EQ(paintsIn(5), 2) << "the bar goes, then the peak falls a pixel a tick";
+    view.Highlight = 0xFF00A000u;
+    p().remoteControl.MsgWindowProc(WindowMessage::SysColorChange, 0, 0);
+    EXPECT_EQ(paintsIn(2), 1);
+    p().sound.OutputChange();
+    EXPECT_EQ(paintsIn(2), 1);
+}
+
 // A tick that arrives while one runs is skipped; a stop waits for the running tick to end before
 // it kills the timer and switches the FFT unit off.
 TEST_F(FrequencyAnalyzerTest, NestedTickIsSkippedAndStopWaitsForTheTick) {
