@@ -142,7 +142,7 @@ TEST_F(MessagePort, ASecondPlayerWaitsForTheNameAndTakesItOver) {
     DBusMessageService second(
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("second")));
     int secondGot = 0;
-    ASSERT_TRUE(second.Open([&](quint32, qint32 command, qint32) { secondGot = command; }));
+    ASSERT_TRUE(second.Open([&](quint32, qint32 command, qint32) { secondGot = command; }, {}));
     p().settings.RepeatMode = 1;
     ASSERT_EQ(Post(1024, 401).exitCode, 0);
     ASSERT_TRUE(Drain());
@@ -159,10 +159,12 @@ TEST_F(MessagePort, TheSenderHasItsReplyBeforeTheCommandRuns) {
     // gave up.
     std::atomic<bool> replied = false;
     bool repliedFirst = false, handled = false;
-    ASSERT_TRUE(messages->Open([&](quint32, qint32, qint32) {
-        repliedFirst = SpinUntil([&] { return replied.load(); }, 5000);
-        handled = true;
-    }));
+    ASSERT_TRUE(messages->Open(
+        [&](quint32, qint32, qint32) {
+            repliedFirst = SpinUntil([&] { return replied.load(); }, 5000);
+            handled = true;
+        },
+        {}));
     std::atomic<bool> error = false;
     std::thread sender([&] {
         {
