@@ -1,6 +1,7 @@
 #include "core/CommandLine.h"
 
 #include "base/RegularFile.h"
+#include "core/SwitchWord.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,11 +12,7 @@
 namespace CommandLineRules {
 
 bool IsSwitchWord(QStringView word) {
-    if (word.startsWith(u'-')) return true;
-    if (!word.startsWith(u'/')) return false;
-    if (word.startsWith(QLatin1String("/BASE="), Qt::CaseInsensitive)) return true;
-    const qsizetype end = word.indexOf(u' ');
-    return word.left(end < 0 ? word.size() : end).indexOf(u'/', 1) < 0;
+    return IsSwitchText(std::u16string_view(word.utf16(), size_t(word.size())));
 }
 
 namespace {

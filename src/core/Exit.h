@@ -38,6 +38,7 @@ public:
     void SessionEnd();
     // The start-up is over; a held session end runs now.
     void StartupFinished();
+    bool StartupOver() const { return startupFinished_; }
     // The session manager asks for the player's data (a checkpoint, or a logout that may still be
     // cancelled): settings and playlist are written as the exit would write them, and the player
     // goes on. The playlist waits while a playlist operation runs (it is not whole then).

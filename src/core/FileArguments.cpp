@@ -8,18 +8,27 @@
 
 namespace CommandLineRules {
 
+QStringList FilesOfArgument(const QString& argument, const QString& currentFolder) {
+    if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return FilesOfUriList(argument.toUtf8());
+    // The name is kept as given, only made absolute ("a/../b" is not "b" across a link).
+    return {QDir(currentFolder).filePath(argument)};
+}
+
 QStringList FileArguments(const QStringList& arguments, const QString& currentFolder) {
     QStringList named;
-    const QDir current(currentFolder);
     for (const QString& argument : arguments) {
         if (argument.isEmpty() || IsSwitchWord(argument)) continue;
-        if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
-            named << FilesOfUriList(argument.toUtf8());
-            continue;
-        }
-        // The name is kept as given, only made absolute ("a/../b" is not "b" across a link).
-        named << current.filePath(argument);
+        named << FilesOfArgument(argument, currentFolder);
     }
+    return named;
+}
+
+QStringList HandedFiles(const QStringList& names) {
+    QStringList named;
+    for (const QString& name : names)
+        if (name.startsWith(u'/') || name.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+            named << FilesOfArgument(name, QStringLiteral("/"));
     return named;
 }
 

@@ -1,6 +1,7 @@
 #include "core/MediaControl.h"
 
 #include "core/CommandTable.h"
+#include "core/FileHandOff.h"
 #include "core/Player.h"
 
 #include <QUrl>
@@ -80,4 +81,8 @@ void MediaControl::SetVolume(double volume) {
     if (std::isnan(volume)) return;
     const int level = static_cast<int>(std::nearbyint(std::clamp(volume, 0.0, 1.0) * 255));
     p_.commands.SetVolumeCommand(level);
+}
+
+FilesAnswer MediaControl::OpenFiles(const QStringList& uris) {
+    return TakeHandedFiles(p_, uris);
 }

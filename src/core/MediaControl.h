@@ -3,7 +3,10 @@
 // guards as commands from other programs.
 #pragma once
 
+#include "platform/FilesAnswer.h"
+
 #include <QString>
+#include <QStringList>
 
 class Player;
 
@@ -40,6 +43,8 @@ public:
     void Quit();
     // Volume 0.0 .. 1.0, under the same rules as the volume commands.
     void SetVolume(double volume);
+    // Opens the files that "file:" URIs name as a second start of the player with them does.
+    FilesAnswer OpenFiles(const QStringList& uris);
 
     static constexpr const char* NoTrack = "/org/mpris/MediaPlayer2/TrackList/NoTrack";
 

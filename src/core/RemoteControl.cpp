@@ -2,12 +2,14 @@
 
 #include "base/WindowMessages.h"
 #include "core/CommandTable.h"
+#include "core/FileHandOff.h"
 #include "core/Player.h"
 
 bool RemoteControl::Start() {
     if (started_) return true;
     started_ = p_.system.messages->Open(
-        [this](quint32 message, qint32 wParam, qint32 lParam) { MsgWindowProc(message, wParam, lParam); });
+        [this](quint32 message, qint32 wParam, qint32 lParam) { MsgWindowProc(message, wParam, lParam); },
+        [this](const QStringList& names) { return TakeHandedFiles(p_, names); });
     if (p_.system.media->Open(p_.mediaControl)) {
         // Whatever changes the play state also changes what the window shows: compare then.
         auto refresh = [this] { p_.system.media->Refresh(); };

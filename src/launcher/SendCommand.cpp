@@ -2,12 +2,11 @@
 
 #include "base/WindowMessages.h"
 #include "core/CommandTable.h"
+#include "launcher/BusConnection.h"
 #include "launcher/LauncherTexts.h"
 #include "platform/linux/DBusNames.h"
 
 #include <charconv>
-#include <dbus/dbus.h>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -34,25 +33,6 @@ std::optional<long long> CommandNumber(std::string_view text) {
     return value;
 }
 
-struct ConnectionClose {
-    void operator()(DBusConnection* bus) const {
-        dbus_connection_close(bus);
-        dbus_connection_unref(bus);
-    }
-};
-struct MessageUnref {
-    void operator()(DBusMessage* message) const { dbus_message_unref(message); }
-};
-
-// A libdbus error that frees itself.
-struct BusError {
-    BusError() { dbus_error_init(&error); }
-    ~BusError() { dbus_error_free(&error); }
-    BusError(const BusError&) = delete;
-    BusError& operator=(const BusError&) = delete;
-    DBusError error;
-};
-
 } // namespace
 
 SendResult SendCommand(std::string_view commandText) {
@@ -61,14 +41,11 @@ SendResult SendCommand(std::string_view commandText) {
     if (!IsRemoteCommand(*command)) return {2, LauncherText(703, Trimmed(commandText))};
 
     BusError error;
-    // A connection of its own: nothing else in this process shares it, and it is closed here.
-    std::unique_ptr<DBusConnection, ConnectionClose> bus(
-        dbus_bus_get_private(DBUS_BUS_SESSION, &error.error));
-    if (!bus) return {1, LauncherText(702, error.error.message ? error.error.message : "")};
-    dbus_connection_set_exit_on_disconnect(bus.get(), false);
+    const BusConnection bus = ConnectSessionBus(error);
+    if (!bus) return {1, LauncherText(702, error.Message())};
 
-    std::unique_ptr<DBusMessage, MessageUnref> call(dbus_message_new_method_call(
-        DBusNames::MessageService, DBusNames::MessagePath, DBusNames::MessageInterface, "PostMessage"));
+    BusMessage call(dbus_message_new_method_call(DBusNames::MessageService, DBusNames::MessagePath,
+                                                 DBusNames::MessageInterface, "PostMessage"));
     const dbus_uint32_t message = WindowMessage::User;
     const dbus_int32_t wParam = static_cast<dbus_int32_t>(*command), lParam = 0;
     if (!call || !dbus_message_append_args(call.get(), DBUS_TYPE_UINT32, &message, DBUS_TYPE_INT32, &wParam,
@@ -76,11 +53,9 @@ SendResult SendCommand(std::string_view commandText) {
         return {1, LauncherText(705, "out of memory")};
     // No player is started for the call: a name without an owner is answered at once.
     dbus_message_set_auto_start(call.get(), false);
-    std::unique_ptr<DBusMessage, MessageUnref> reply(
+    const BusMessage reply(
         dbus_connection_send_with_reply_and_block(bus.get(), call.get(), 60000, &error.error));
     if (reply) return {};
-    if (dbus_error_has_name(&error.error, DBUS_ERROR_SERVICE_UNKNOWN) ||
-        dbus_error_has_name(&error.error, DBUS_ERROR_NAME_HAS_NO_OWNER))
-        return {1, LauncherText(701, DBusNames::MessageService)};
-    return {1, LauncherText(705, error.error.message ? error.error.message : "")};
+    if (error.NoOwner()) return {1, LauncherText(701, DBusNames::MessageService)};
+    return {1, LauncherText(705, error.Message())};
 }

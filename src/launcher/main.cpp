@@ -1,6 +1,8 @@
 // The executable's first stage. "velloria --send N" hands command N to the running player and ends,
-// with nothing loaded but the bus library; everything else starts the player, which lives in
-// libvelloria_player.so beside the executable.
+// with nothing loaded but the bus library, and so does a command line of nothing but songs and
+// folders while a player runs (the running player takes them); everything else starts the player,
+// which lives in libvelloria_player.so beside the executable.
+#include "launcher/HandOff.h"
 #include "launcher/LauncherTexts.h"
 #include "launcher/SendCommand.h"
 
@@ -28,6 +30,12 @@ std::string PlayerLibrary() {
     return folder + "libvelloria_player.so";
 }
 
+// The folder names are taken in; empty when it cannot be read (it was removed, say).
+std::string CurrentFolder() {
+    char folder[PATH_MAX];
+    return getcwd(folder, sizeof folder) ? std::string(folder) : std::string();
+}
+
 int RunPlayer(int argc, char** argv) {
     const std::string library = PlayerLibrary();
     void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_LOCAL);
@@ -45,5 +53,10 @@ int RunPlayer(int argc, char** argv) {
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--send") == 0) return RunSend(argc, argv, i);
+    if (const auto names = HandOffNames(argc, argv, CurrentFolder())) {
+        const HandOffResult result = HandToRunningPlayer(*names);
+        if (!result.message.empty()) std::fprintf(stderr, "velloria: %s\n", result.message.c_str());
+        if (result.handled) return result.exitCode;
+    }
     return RunPlayer(argc, argv);
 }

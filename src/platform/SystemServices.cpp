@@ -4,7 +4,7 @@ namespace {
 
 class NoMessageService : public MessageService {
 public:
-    bool Open(Handler) override { return false; }
+    bool Open(Handler, FilesHandler) override { return false; }
     void Close() override {}
 };
 

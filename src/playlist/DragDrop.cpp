@@ -131,6 +131,17 @@ void DragDrop::AddNamed(const QStringList& files) {
     if (i < p_.playlist.EntryCount()) p_.playlist.CurrentEntry = i;
 }
 
+bool DragDrop::PlayNamed(const QStringList& files) {
+    bool replaced = false;
+    const int first = AddDropped(files, replaced, false);
+    if (first < 0) return false;
+    const int i = FirstNonHeader(first);
+    if (replaced || i >= p_.playlist.EntryCount()) return true;
+    p_.playlist.SelectEntry(i, false);
+    PlayNow(i);
+    return true;
+}
+
 // --- dropping on the strip labels ----------------------------------------------------------------------
 
 void DragDrop::eLabel_OLEDragDrop(int index, const QStringList& files, bool fromList) {

@@ -28,6 +28,10 @@ public:
     // Songs and folders named on the command line: added as a drop adds them, without starting
     // playback; the first song added becomes the current entry (the one playback starts with).
     void AddNamed(const QStringList& files);
+    // Songs and folders handed to the running player by another program: added as a drop adds them,
+    // and the first song added plays at once, as after a drop on the play button. False when the
+    // drop was ignored (the player works or is busy).
+    bool PlayNamed(const QStringList& files);
     // The popup after an asking drop: 0 insert only, 1 mark, 3 play, 4 end song and play, 6 play next.
     void mPPMenu_Click(int index);
     // A drag out of the playlist starts: the files it carries (the selected songs, or else the

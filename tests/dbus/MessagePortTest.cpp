@@ -2,13 +2,17 @@
 // "velloria --send"; only the listed numbers act. The port replies before the command runs, so
 // each test waits for the command's effect.
 #include "BusFixture.h"
+#include "base/FileName.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <atomic>
+#include <cstdio>
+#include <fstream>
 #include <thread>
 
 namespace {
@@ -22,6 +26,13 @@ protected:
                         QStringLiteral("/"), QStringLiteral("--method"),
                         QStringLiteral("org.velloria.Velloria023Msg.PostMessage"), QString::number(message),
                         QString::number(command), QStringLiteral("0")});
+    }
+    // The executable started in `folder` with `arguments` (shell words), as a file manager starts it.
+    static ToolRun SecondStart(const QString& folder, const char* arguments) {
+        return RunTool(QStringLiteral("sh"),
+                       {QStringLiteral("-c"),
+                        QStringLiteral("cd \"$1\" && exec \"$0\" ") + QLatin1String(arguments),
+                        PlayerExecutable(), folder});
     }
     ToolRun Send(const QString& command) {
         return RunTool(PlayerExecutable(), {QStringLiteral("--send"), command});
@@ -142,7 +153,7 @@ TEST_F(MessagePort, ASecondPlayerWaitsForTheNameAndTakesItOver) {
     DBusMessageService second(
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("second")));
     int secondGot = 0;
-    ASSERT_TRUE(second.Open([&](quint32, qint32 command, qint32) { secondGot = command; }));
+    ASSERT_TRUE(second.Open([&](quint32, qint32 command, qint32) { secondGot = command; }, {}));
     p().settings.RepeatMode = 1;
     ASSERT_EQ(Post(1024, 401).exitCode, 0);
     ASSERT_TRUE(Drain());
@@ -159,10 +170,12 @@ TEST_F(MessagePort, TheSenderHasItsReplyBeforeTheCommandRuns) {
     // gave up.
     std::atomic<bool> replied = false;
     bool repliedFirst = false, handled = false;
-    ASSERT_TRUE(messages->Open([&](quint32, qint32, qint32) {
-        repliedFirst = SpinUntil([&] { return replied.load(); }, 5000);
-        handled = true;
-    }));
+    ASSERT_TRUE(messages->Open(
+        [&](quint32, qint32, qint32) {
+            repliedFirst = SpinUntil([&] { return replied.load(); }, 5000);
+            handled = true;
+        },
+        {}));
     std::atomic<bool> error = false;
     std::thread sender([&] {
         {
@@ -183,6 +196,54 @@ TEST_F(MessagePort, TheSenderHasItsReplyBeforeTheCommandRuns) {
     EXPECT_FALSE(error);
     EXPECT_TRUE(repliedFirst);
     messages->Close();
+}
+
+// A second start of the player with nothing but songs, from another folder, as a file manager starts
+// it: the running player takes them as a drop and plays the first. A name that is not UTF-8 keeps
+// its bytes on the way.
+TEST_F(MessagePort, ASecondStartHandsItsSongsToTheRunningPlayer) {
+    ASSERT_TRUE(QDir().mkpath(AppPath("music/sub")));
+    const std::string music = AppPath("music").toStdString();
+    for (const std::string& name : {music + "/sub/one.mp3", music + "/odd\xff.mp3"})
+        ASSERT_TRUE(std::ofstream(name).good()) << name;
+    ASSERT_TRUE(Start({QStringLiteral("/visible")}));
+
+    const ToolRun run = SecondStart(AppPath("music"), "sub/one.mp3 \"$(printf 'odd\\377.mp3')\"");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.err, QString());
+    ASSERT_TRUE(
+        SpinUntil([&] { return p().play.Playing && p().play.SongPath == AppPath("music/sub/one.mp3"); }));
+    const Playlist& list = p().playlist;
+    ASSERT_EQ(list.EntryCount(), 3);
+    EXPECT_EQ(list.Path(2), AppPath("music/") + DecodeFileName("odd\xff.mp3"));
+    // The temporary folder cannot remove a name that is not UTF-8 by itself.
+    std::remove((music + "/odd\xff.mp3").c_str());
+}
+
+// A player that takes nothing from other programs refuses songs too, and the second start says so
+// rather than starting a player beside it; a busy player answers that it is busy.
+TEST_F(MessagePort, APlayerThatDeclinesSaysWhy) {
+    const QString song = WriteFile("one.mp3", "");
+    ASSERT_TRUE(Start({QStringLiteral("/KIOSK")}));
+    const ToolRun run = SecondStart(dir.path(), "one.mp3");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("takes no songs from other programs")))
+        << run.err.toStdString();
+    EXPECT_EQ(p().playlist.EntryCount(), 0);
+
+    p().switches.Locked = false;
+    p().guards.Working = true;
+    const ToolRun busy = RunTool(
+        QStringLiteral("gdbus"),
+        {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+         QStringLiteral("org.velloria.Velloria023Msg"), QStringLiteral("--object-path"), QStringLiteral("/"),
+         QStringLiteral("--method"), QStringLiteral("org.velloria.Velloria023Msg.OpenFiles"),
+         QStringLiteral("[b'%1']").arg(song)});
+    p().guards.Working = false;
+    EXPECT_NE(busy.exitCode, 0);
+    EXPECT_TRUE(busy.err.contains(QStringLiteral("org.velloria.Velloria023Msg.Error.Busy")))
+        << busy.err.toStdString();
+    EXPECT_EQ(p().playlist.EntryCount(), 0);
 }
 
 } // namespace

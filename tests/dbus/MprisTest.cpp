@@ -1,6 +1,7 @@
 // The MPRIS2 interface on a real session bus, driven by playerctl: state, metadata, volume, and the
 // PropertiesChanged announcements.
 #include "BusFixture.h"
+#include "playlist/FileUris.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -149,6 +150,39 @@ TEST_F(Mpris, ChangesAreAnnounced) {
     const QVariantMap volume = qdbus_cast<QVariantMap>(recorder.received.front().arguments()[1]);
     EXPECT_EQ(volume.value(QStringLiteral("Volume")).toDouble(), 0.0);
     EXPECT_FALSE(volume.contains(QStringLiteral("Metadata")));
+}
+
+// OpenUri opens a file as a second start of the player with it does: it joins the playlist and plays.
+// Only files of this computer are opened.
+TEST_F(Mpris, OpenUriPlaysALocalFileAndAnswersOthersWithAnError) {
+    const QString song = WriteFile("one song.mp3", "");
+    ASSERT_TRUE(Start({QStringLiteral("/visible")}));
+    auto open = [&](const QString& uri) {
+        return RunTool(QStringLiteral("gdbus"),
+                       {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                        QStringLiteral("org.mpris.MediaPlayer2.velloria"), QStringLiteral("--object-path"),
+                        QStringLiteral("/org/mpris/MediaPlayer2"), QStringLiteral("--method"),
+                        QStringLiteral("org.mpris.MediaPlayer2.Player.OpenUri"), uri});
+    };
+    const ToolRun opened = open(QString::fromLatin1(UriListOf({song}).trimmed()));
+    EXPECT_EQ(opened.exitCode, 0) << opened.err.toStdString();
+    EXPECT_TRUE(SpinUntil([&] { return p().play.Playing && p().play.SongPath == song; }));
+    EXPECT_EQ(p().playlist.EntryCount(), 2); // its folder's header and the song
+
+    const struct {
+        const char* uri;
+        const char* error;
+    } refused[] = {
+        {"http://example.org/one.mp3", "org.freedesktop.DBus.Error.NotSupported"},
+        {"file://elsewhere.example.org/music/one.mp3", "org.freedesktop.DBus.Error.InvalidArgs"},
+        {"file:relative.mp3", "org.freedesktop.DBus.Error.InvalidArgs"},
+    };
+    for (const auto& r : refused) {
+        const ToolRun run = open(QLatin1String(r.uri));
+        EXPECT_NE(run.exitCode, 0) << r.uri;
+        EXPECT_TRUE(run.err.contains(QLatin1String(r.error))) << r.uri << ": " << run.err.toStdString();
+    }
+    EXPECT_EQ(p().playlist.EntryCount(), 2);
 }
 
 } // namespace

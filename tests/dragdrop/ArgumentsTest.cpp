@@ -3,6 +3,7 @@
 #include "base/FileName.h"
 #include "base/TextTable.h"
 #include "core/FileArguments.h"
+#include "core/FileHandOff.h"
 #include "playlist/FileUris.h"
 #include "support/PlayerFixture.h"
 
@@ -61,12 +62,62 @@ TEST_F(ArgumentsTest, APlaylistAloneIsStillThePlaylistToLoad) {
     EXPECT_EQ(p().playlistFile.PlaylistFileName, list);
 }
 
+// What another program hands to the running player (a second start with songs, the media-player
+// interface): taken as the command line's songs are, but only by a player that takes drops and
+// commands from other programs and is free to add them.
+TEST_F(ArgumentsTest, HandedSongsJoinTheRunningPlayerAndTheFirstPlaysUnlessThePlayerDeclines) {
+    const QString list = WriteFile("list.m3u", (AppPath("music/a/two.ogg") + "\r\n").toUtf8());
+    const QString three = AppPath("music/b/three.wav");
+    const QString threeUri = QString::fromLatin1(UriListOf({three}).trimmed());
+    struct Case {
+        const char* what;
+        QStringList switches;
+        QStringList names;
+        bool working;
+        FilesAnswer answer;
+    } cases[] = {
+        {"songs and a URI", {}, {three, "file://" + AppPath("music/a/two.ogg")}, false, FilesAnswer::Taken},
+        {"a folder", {}, {AppPath("music/a")}, false, FilesAnswer::Taken},
+        {"a playlist alone", {}, {list}, false, FilesAnswer::NotSongs},
+        {"a relative name", {}, {"music/b/three.wav"}, false, FilesAnswer::NotSongs},
+        {"a kiosk player", {"/KIOSK"}, {threeUri}, false, FilesAnswer::Refused},
+        {"a player deaf to other programs", {"/NOMSG"}, {three}, false, FilesAnswer::Refused},
+        {"a working player", {}, {three}, true, FilesAnswer::Busy},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FreshPlayer();
+        ASSERT_TRUE(Start(c.switches + QStringList{"/visible"}));
+        const QStringList before = Texts();
+        const QString playing = SongPlaying();
+        p().guards.Working = c.working;
+        EXPECT_EQ(TakeHandedFiles(p(), c.names), c.answer);
+        p().guards.Working = false;
+        if (c.answer != FilesAnswer::Taken) {
+            EXPECT_EQ(Texts(), before);
+            EXPECT_EQ(SongPlaying(), playing);
+            continue;
+        }
+        // The named songs follow the playlist as it was, below the first one's folder, and the
+        // first of them plays.
+        EXPECT_EQ(Texts().mid(0, before.size()), before);
+        const QString first =
+            c.names.front().startsWith(AppPath("music/a")) ? AppPath("music/a/one.mp3") : three;
+        EXPECT_EQ(SongPlaying(), first);
+        EXPECT_EQ(p().playlist.Path(p().playlist.CurrentEntry), first);
+        EXPECT_EQ(Texts().size(), before.size() + 3);
+    }
+}
+
 TEST(FileArgumentsTest, SwitchesAreNoFilesAndRelativeNamesAreTakenInTheCurrentFolder) {
     const QString odd = DecodeFileName("caf\xe9.mp3");
     EXPECT_EQ(
         FileArguments({"/KIOSK", "-x", "/BASE=/srv/p", "a.mp3", "/m/b c.ogg", odd, "file:///m/%C3%A9.wav"},
                       "/home/me"),
         (QStringList{"/home/me/a.mp3", "/m/b c.ogg", "/home/me/" + odd, "/m/é.wav"}));
+    // Handed names are absolute already: one in the root is no switch, a relative one names nothing.
+    EXPECT_EQ(HandedFiles({"/a.mp3", "rel.mp3", "", "FILE:///m/%C3%A9.wav", "/KIOSK"}),
+              (QStringList{"/a.mp3", "/m/é.wav", "/KIOSK"}));
     EXPECT_TRUE(AddsAsDrop({"/m/list.m3u", "/m/a.mid"}));
     EXPECT_TRUE(AddsAsDrop({QDir::tempPath()}));
     EXPECT_FALSE(AddsAsDrop({"/m/list.m3u"}));

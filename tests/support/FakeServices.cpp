@@ -11,8 +11,9 @@ int ServiceLog::IndexOf(const std::string& entry) const {
     return it == entries.end() ? -1 : static_cast<int>(it - entries.begin());
 }
 
-bool FakeMessageService::Open(Handler handler) {
+bool FakeMessageService::Open(Handler handler, FilesHandler files) {
     handler_ = std::move(handler);
+    files_ = std::move(files);
     open = true;
     log_.entries.push_back("Messages.Open");
     return true;

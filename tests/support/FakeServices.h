@@ -17,15 +17,18 @@ struct ServiceLog {
 class FakeMessageService : public MessageService {
 public:
     explicit FakeMessageService(ServiceLog& log) : log_(log) {}
-    bool Open(Handler handler) override;
+    bool Open(Handler handler, FilesHandler files) override;
     void Close() override;
     // Delivers a message as another program would.
     void Deliver(quint32 message, qint32 wParam, qint32 lParam = 0) { handler_(message, wParam, lParam); }
+    // Hands over songs and folders as a second start of the player would.
+    FilesAnswer HandFiles(const QStringList& names) { return files_(names); }
     bool open = false;
 
 private:
     ServiceLog& log_;
     Handler handler_;
+    FilesHandler files_;
 };
 
 class FakeGlobalKeys : public GlobalKeyGrabber {

@@ -1,6 +1,8 @@
 #include "platform/linux/MprisAdaptors.h"
 
 #include "base/TextTable.h"
+#include "platform/linux/FilesReply.h"
+#include "playlist/FileUris.h"
 
 QVariantMap MprisMetadata(const MediaControl::State& state) {
     QVariantMap map;
@@ -45,8 +47,8 @@ void MprisRootAdaptor::Quit() {
     Later(this, [this] { control_.Quit(); });
 }
 
-MprisPlayerAdaptor::MprisPlayerAdaptor(QObject* parent, MediaControl& control)
-    : QDBusAbstractAdaptor(parent), control_(control) {}
+MprisPlayerAdaptor::MprisPlayerAdaptor(QObject* parent, const QDBusConnection& bus, MediaControl& control)
+    : QDBusAbstractAdaptor(parent), bus_(bus), control_(control) {}
 
 QString MprisPlayerAdaptor::PlaybackStatus() const {
     return control_.Current().PlaybackStatus;
@@ -97,4 +99,18 @@ void MprisPlayerAdaptor::Seek(qlonglong) {}
 
 void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath&, qlonglong) {}
 
-void MprisPlayerAdaptor::OpenUri(const QString&) {}
+void MprisPlayerAdaptor::OpenUri(const QString& uri, const QDBusMessage& call) {
+    call.setDelayedReply(true);
+    if (!uri.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        bus_.send(
+            call.createErrorReply(QDBusError::NotSupported, QStringLiteral("Only file:// URIs are opened")));
+        return;
+    }
+    // One URI names one file (a list of them is no URI).
+    if (uri.contains(u'\n') || FilesOfUriList(uri.toUtf8()).isEmpty()) {
+        bus_.send(call.createErrorReply(QDBusError::InvalidArgs,
+                                        QStringLiteral("The URI names no file of this computer: ") + uri));
+        return;
+    }
+    Later(this, [this, call, uri] { bus_.send(FilesReply(call, control_.OpenFiles({uri}))); });
+}

@@ -4,6 +4,8 @@
 #include "core/MediaControl.h"
 
 #include <QDBusAbstractAdaptor>
+#include <QDBusConnection>
+#include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QStringList>
 #include <QVariantMap>
@@ -57,7 +59,7 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(bool CanSeek READ CanSeek)
     Q_PROPERTY(bool CanControl READ CanControl)
 public:
-    MprisPlayerAdaptor(QObject* parent, MediaControl& control);
+    MprisPlayerAdaptor(QObject* parent, const QDBusConnection& bus, MediaControl& control);
 
     QString PlaybackStatus() const;
     double Rate() const { return 1.0; }
@@ -78,11 +80,14 @@ public slots:
     void Play();
     void Seek(qlonglong offset);
     void SetPosition(const QDBusObjectPath& trackId, qlonglong position);
-    void OpenUri(const QString& uri);
+    // A "file://" URI of a song or folder: opened as a second start of the player with it does (added
+    // to the playlist and played). Other schemes are answered with an error.
+    void OpenUri(const QString& uri, const QDBusMessage& call);
 
 signals:
     void Seeked(qlonglong position);
 
 private:
+    QDBusConnection bus_;
     MediaControl& control_;
 };

@@ -18,7 +18,7 @@ bool MprisService::Open(MediaControl& control) {
     control_ = &control;
     object_ = std::make_unique<QObject>();
     new MprisRootAdaptor(object_.get(), control);
-    new MprisPlayerAdaptor(object_.get(), control);
+    new MprisPlayerAdaptor(object_.get(), bus_, control);
     if (!bus_.registerObject(QLatin1String(DBusNames::MprisPath), object_.get()) ||
         !bus_.registerService(QLatin1String(DBusNames::MprisService))) {
         Close();
