@@ -1,5 +1,6 @@
 // The analyzer's measurements and its running state: bar heights from the engine's bands, peaks
 // that fall a pixel per tick, and the rules that keep it running exactly while it can be seen.
+#include "base/WindowMessages.h"
 #include "support/PlayerFixture.h"
 
 #include <gmock/gmock.h>
