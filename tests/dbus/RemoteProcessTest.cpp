@@ -68,16 +68,24 @@ TEST_F(RemoteProcess, OtherProgramsDriveTheRunningPlayer) {
     // The next song, by a posted command and by a media key's MPRIS call (repeat all wraps).
     const QString first = Url();
     ASSERT_TRUE(first.endsWith(QLatin1String(".wav"))) << first.toStdString();
-    auto changesFrom = [](const QString& url) {
-        return SpinUntil([&url] { return Url().endsWith(QLatin1String(".wav")) && Url() != url; }, 30000);
+    // The song that follows `url`, as one reading shows it (a reading during a song change finds
+    // no song at all).
+    auto songAfter = [](const QString& url) {
+        QString now;
+        SpinUntil(
+            [&] {
+                now = Url();
+                return now.endsWith(QLatin1String(".wav")) && now != url;
+            },
+            30000);
+        return now;
     };
     ToolRun run = Send("204");
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-    ASSERT_TRUE(changesFrom(first));
-    const QString second = Url();
+    const QString second = songAfter(first);
+    ASSERT_TRUE(second.endsWith(QLatin1String(".wav"))) << second.toStdString();
     EXPECT_EQ(Ctl({QStringLiteral("next")}).exitCode, 0);
-    EXPECT_TRUE(changesFrom(second));
-    EXPECT_EQ(Url(), first);
+    EXPECT_EQ(songAfter(second), first);
 
     run = Send("401"); // repeat single
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
