@@ -126,10 +126,12 @@ TEST_F(RealTimeTest, WavWriterFollowsAnEndedSongWithoutAGap) {
     sound.SetEndReport([](void* count, int, int) { ++*static_cast<std::atomic<int>*>(count); }, &ends);
     const int firstStream =
         sound.FSOUND_Stream_OpenFile(dir.path("first.wav").c_str(), velloria::FSOUND_2D, 0);
-    ASSERT_GE(sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, firstStream, 0, false), 0);
-    ASSERT_TRUE(waitFor([&] { return ends > 0; }));
+    // Opened ahead, so that what the gap measures is the output, not how long a file takes to open
+    // on a loaded machine.
     const int secondStream =
         sound.FSOUND_Stream_OpenFile(dir.path("second.wav").c_str(), velloria::FSOUND_2D, 0);
+    ASSERT_GE(sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, firstStream, 0, false), 0);
+    ASSERT_TRUE(waitFor([&] { return ends > 0; }));
     ASSERT_GE(sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, secondStream, 0, false), 0);
     ASSERT_TRUE(waitFor([&] { return sound.FSOUND_Stream_GetTime(secondStream) > 1000; }));
     sound.FSOUND_Close();
