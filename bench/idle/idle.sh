@@ -68,7 +68,9 @@ measure() { # label, per (10s or audio), settings line, extra arguments...
     return 0
 }
 
-ffmpeg -nostdin -loglevel error -f lavfi -i "sine=frequency=440:duration=$((seconds + 30))" -ac 2 -b:a 128k "$work/song.mp3"
+# Pink noise: like music, it changes the analyzer's bars at every tick (a steady tone would leave
+# them still, and the box unpainted).
+ffmpeg -nostdin -loglevel error -f lavfi -i "anoisesrc=color=pink:amplitude=0.3:duration=$((seconds + 30))" -ac 2 -b:a 128k "$work/song.mp3"
 # A name with a blank: the player takes a quoted argument as its file, an unquoted "/..." as a switch.
 printf '%s\r\n' "$work/song.mp3" >"$work/song list.m3u"
 
