@@ -37,6 +37,7 @@ void FrequencyAnalyzer::Stop() {
 }
 
 void FrequencyAnalyzer::Suspend() {
+    Resting = false;
     Clock& clock = p_.clock;
     clock.WaitWhile([this] { return InTick; });
     clock.KillTimer(SpectrumTimerId);
@@ -46,8 +47,19 @@ void FrequencyAnalyzer::Suspend() {
 
 void FrequencyAnalyzer::Resume() {
     if (!Running) return;
+    Resting = false;
     mustDraw_ = true; // the box shows the last bars again, whatever they are
     SetUnitActive(true);
+    p_.clock.StartTimer(SpectrumTimerId, TickMs, [this] { Tick(); });
+}
+
+bool FrequencyAnalyzer::Sounding() const {
+    return p_.play.Playing && !p_.play.Paused;
+}
+
+void FrequencyAnalyzer::WakeUp() {
+    if (!Running || !Resting || !Sounding()) return;
+    Resting = false;
     p_.clock.StartTimer(SpectrumTimerId, TickMs, [this] { Tick(); });
 }
 
@@ -85,6 +97,12 @@ void FrequencyAnalyzer::Tick() {
         mustDraw_ = false;
         drawnColor_ = color;
         emit drawn();
+    }
+    // Nothing sounds and the box is empty: further ticks would only find the same silence.
+    const bool empty = std::all_of(Peaks.begin(), Peaks.end(), [](int peak) { return peak == 0; });
+    if (!Sounding() && empty && !changed) {
+        Resting = true;
+        p_.clock.KillTimer(SpectrumTimerId);
     }
     InTick = false;
 }

@@ -36,8 +36,12 @@ public:
     void Resume();
 
     // One tick: reads the spectrum, lets each peak fall a pixel, and raises bars and peaks to the
-    // new values. A tick that arrives while the previous one still runs is skipped.
+    // new values. A tick that arrives while the previous one still runs is skipped. Once nothing
+    // sounds and the box is empty, the tick rests until WakeUp.
     void Tick();
+    // A song may sound again (the state display changed, or the one-second clock ticked): a
+    // resting analyzer takes up its ticks.
+    void WakeUp();
 
     // Bar height in pixels of a band value (0..1): value × 20, rounded to the nearest, halves to
     // the even neighbour.
@@ -45,6 +49,7 @@ public:
 
     bool Running = false;             // the tick and the engine's FFT unit are on
     bool InTick = false;              // a tick is running
+    bool Resting = false;             // running, but its tick is off while nothing sounds
     std::array<int, Bands> Heights{}; // bar of band 1..32 at the last tick, pixels
     std::array<int, Bands> Peaks{};   // peak mark of band 1..32, pixels above the baseline
     // The drawing colour (ARGB): the system highlight colour.
@@ -57,6 +62,8 @@ signals:
 private:
     // The window shows the analyzer box: neither minimized nor hidden in the tray.
     bool CanBeSeen() const;
+    // A song is playing and not paused.
+    bool Sounding() const;
     void SetUnitActive(bool active);
 
     Player& p_;

@@ -12,6 +12,7 @@ QString PlaybackClock::TimeText(int seconds, const QString& name) {
 }
 
 void PlaybackClock::eTimerTime() {
+    p_.spectrum.WakeUp();
     if (p_.oneShotTimer.ClockTick() == TimerTick::EndTick) return;
 
     VolumeControl& volume = p_.volume;

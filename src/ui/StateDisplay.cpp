@@ -59,6 +59,7 @@ int StateDisplay::WantedState() const {
 }
 
 void StateDisplay::ShowState() {
+    p_.spectrum.WakeUp(); // a song may have started
     WindowState& w = p_.window;
     const int look = !p_.play.Playing ? 0 : p_.play.Paused ? 2 : 1;
     if (look != ShownLook) {

@@ -3,6 +3,7 @@
 #include "base/WindowMessages.h"
 #include "support/PlayerFixture.h"
 
+#include <functional>
 #include <gmock/gmock.h>
 #include <limits>
 
@@ -11,6 +12,7 @@ namespace {
 class FrequencyAnalyzerTest : public PlayerFixture {
 protected:
     FrequencyAnalyzerTest() {
+        p().play.Playing = true; // a song sounds, unless a test says otherwise
         view.Shown = WindowShow::Normal;
         p().spectrum.SetShowSpectrum(true);
     }
@@ -145,6 +147,60 @@ TEST_F(FrequencyAnalyzerTest, OnlyATickThatChangesTheBoxHasItPainted) {
     EXPECT_EQ(paintsIn(2), 1);
     p().sound.OutputChange();
     EXPECT_EQ(paintsIn(2), 1);
+}
+
+// With nothing sounding, the analyzer lets the bars and peaks fall and then rests: no tick wakes
+// the player until a song plays again, announced by the state display or the one-second clock.
+TEST_F(FrequencyAnalyzerTest, RestsWhileNothingSoundsOnceTheBoxIsEmpty) {
+    sound.Spectrum[2] = 0.1f; // 2 pixels
+    OneTick();
+    sound.Spectrum[2] = 0.0f;
+    struct Case {
+        const char* what;
+        bool playing, paused;
+        std::function<void()> wake;
+    };
+    const Case cases[] = {
+        {"stopped, a song starts", false, false, [this] { p().UpdateDisplay(DisplayUpdate::State); }},
+        {"paused, the song resumes", true, true, [this] { p().UpdateDisplay(DisplayUpdate::State); }},
+        {"stopped, the one-second clock finds a song playing", false, false,
+         [this] { p().playbackClock.eTimerTime(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sound.Spectrum[2] = 0.1f;
+        OneTick();
+        sound.Spectrum[2] = 0.0f;
+        p().play.Playing = c.playing;
+        p().play.Paused = c.paused;
+        for (int i = 0; i < 5; ++i)
+            OneTick();
+        EXPECT_EQ(spectrum().Peaks[1], 0);
+        EXPECT_TRUE(spectrum().Resting);
+        EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
+        EXPECT_TRUE(spectrum().Running) << "resting is not stopping: the unit stays on";
+        EXPECT_TRUE(UnitActive());
+
+        c.wake(); // nothing sounds yet: it keeps resting
+        EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
+        p().play.Playing = true;
+        p().play.Paused = false;
+        c.wake();
+        EXPECT_TRUE(clock.TimerRunning(SpectrumTimerId));
+        sound.Spectrum[2] = 0.15f; // 3 pixels
+        OneTick();
+        EXPECT_EQ(spectrum().Heights[1], 3);
+    }
+
+    // A resting analyzer switched off and on, or minimized and restored, starts ticking at once.
+    p().play.Playing = false;
+    sound.Spectrum[2] = 0.0f;
+    for (int i = 0; i < 12; ++i)
+        OneTick();
+    ASSERT_TRUE(spectrum().Resting);
+    p().commands.DoCommand(422, 0);
+    p().commands.DoCommand(421, 0);
+    EXPECT_TRUE(clock.TimerRunning(SpectrumTimerId));
 }
 
 // A tick that arrives while one runs is skipped; a stop waits for the running tick to end before

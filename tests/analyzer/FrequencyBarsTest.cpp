@@ -20,6 +20,7 @@ protected:
         palette.setColor(QPalette::Window, Qt::white);
         box->setPalette(palette);
         p().remoteControl.HighlightColor = 0xFF0000C0u;
+        p().play.Playing = true;
         view.Shown = WindowShow::Normal;
         p().spectrum.SetShowSpectrum(true);
     }
