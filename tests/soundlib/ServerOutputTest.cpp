@@ -203,18 +203,15 @@ TEST_F(ChosenSinkTest, TheSinksAreListedByDescriptionAndTheChosenOnePlaysAfterAR
     EXPECT_NEAR(soundcheck::lastSound(heard) - start, 1.5, 0.2);
 }
 
-TEST(ServerLoss, SongsGoOnWhenTheServerDropsTheEngine) {
-    auto& sound = soundcheck::engine();
-    soundcheck::TempDir dir;
-    fixtures::Tone tone;
-    tone.seconds = 10;
-    fixtures::writeWav(dir.path("tone.wav"), tone);
-    sound.FSOUND_SetOutput(velloria::OutputPulseAudio);
-    ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
-    const int stream = sound.FSOUND_Stream_OpenFile(dir.path("tone.wav").c_str(), velloria::FSOUND_2D, 0);
-    sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, stream, 0, false);
-    ASSERT_TRUE(waitFor([&] { return sound.FSOUND_Stream_GetTime(stream) > 0; })) << "the song never started";
-    // The server drops every client of ours.
+// Whether the server shows a stream of ours and all of them are corked.
+bool streamsCorked() {
+    const auto listing = output({"pactl", "list", "sink-inputs"});
+    return listing.find("Corked: yes") != std::string::npos &&
+           listing.find("Corked: no") == std::string::npos;
+}
+
+// Has the server drop every client of this program; how many it dropped.
+int dropOurClients() {
     std::istringstream clients(output({"pactl", "list", "short", "clients"}));
     int dropped = 0;
     for (std::string line; std::getline(clients, line);) {
@@ -224,19 +221,38 @@ TEST(ServerLoss, SongsGoOnWhenTheServerDropsTheEngine) {
         output({"pactl", "kill-client", line.substr(0, line.find('\t'))});
         ++dropped;
     }
-    ASSERT_GT(dropped, 0) << "the engine's client was not found";
+    return dropped;
+}
+
+// The server goes away while a song plays, or while the engine is idle (its stream corked) and a
+// song starts afterwards.
+class ServerLoss : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ServerLoss, SongsGoOnWhenTheServerDropsTheEngine) {
+    const bool whileIdle = GetParam();
+    auto& sound = soundcheck::engine();
+    soundcheck::TempDir dir;
+    fixtures::Tone tone;
+    tone.seconds = 10;
+    fixtures::writeWav(dir.path("tone.wav"), tone);
+    sound.FSOUND_SetOutput(velloria::OutputPulseAudio);
+    ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
+    if (whileIdle) {
+        ASSERT_TRUE(waitFor(streamsCorked));
+        ASSERT_GT(dropOurClients(), 0) << "the engine's client was not found";
+    }
+    const int stream = sound.FSOUND_Stream_OpenFile(dir.path("tone.wav").c_str(), velloria::FSOUND_2D, 0);
+    sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, stream, 0, false);
+    ASSERT_TRUE(waitFor([&] { return sound.FSOUND_Stream_GetTime(stream) > 0; })) << "the song never started";
+    if (!whileIdle) ASSERT_GT(dropOurClients(), 0) << "the engine's client was not found";
     const int first = sound.FSOUND_Stream_GetTime(stream);
     EXPECT_TRUE(waitFor([&] { return sound.FSOUND_Stream_GetTime(stream) > first + 300; }))
         << "the song stopped with the server";
     sound.FSOUND_Close();
 }
 
-// Whether the server shows a stream of ours and all of them are corked.
-bool streamsCorked() {
-    const auto listing = output({"pactl", "list", "sink-inputs"});
-    return listing.find("Corked: yes") != std::string::npos &&
-           listing.find("Corked: no") == std::string::npos;
-}
+INSTANTIATE_TEST_SUITE_P(Moments, ServerLoss, ::testing::Bool(),
+                         [](const auto& instance) { return instance.param ? "WhileIdle" : "WhilePlaying"; });
 
 // An idle engine leaves the server nothing to play: its stream is corked from the start and again
 // once a song's end has been heard, and the next song uncorks it.
