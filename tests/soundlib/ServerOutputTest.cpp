@@ -203,11 +203,11 @@ TEST_F(ChosenSinkTest, TheSinksAreListedByDescriptionAndTheChosenOnePlaysAfterAR
     EXPECT_NEAR(soundcheck::lastSound(heard) - start, 1.5, 0.2);
 }
 
-// Whether the server shows a stream of ours and all of them are corked.
-bool streamsCorked() {
+// Whether the server shows a stream of ours and all of them are corked (or, with false, running).
+bool streamsCorked(bool corked = true) {
     const auto listing = output({"pactl", "list", "sink-inputs"});
-    return listing.find("Corked: yes") != std::string::npos &&
-           listing.find("Corked: no") == std::string::npos;
+    return listing.find(corked ? "Corked: yes" : "Corked: no") != std::string::npos &&
+           listing.find(corked ? "Corked: no" : "Corked: yes") == std::string::npos;
 }
 
 // Has the server drop every client of this program; how many it dropped.
@@ -238,7 +238,7 @@ TEST_P(ServerLoss, SongsGoOnWhenTheServerDropsTheEngine) {
     sound.FSOUND_SetOutput(velloria::OutputPulseAudio);
     ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
     if (whileIdle) {
-        ASSERT_TRUE(waitFor(streamsCorked));
+        ASSERT_TRUE(waitFor([] { return streamsCorked(); }));
         ASSERT_GT(dropOurClients(), 0) << "the engine's client was not found";
     }
     const int stream = sound.FSOUND_Stream_OpenFile(dir.path("tone.wav").c_str(), velloria::FSOUND_2D, 0);
@@ -268,7 +268,7 @@ TEST(ServerIdle, TheStreamIsCorkedAfterTheLastSoundAndTheNextSongIsHeardWhole) {
     sound.FSOUND_SetOutput(velloria::OutputPulseAudio);
     sound.FSOUND_SetBufferSize(400); // as the player does: the end of a song is mixed well before it is heard
     ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
-    EXPECT_TRUE(waitFor(streamsCorked)) << "the stream of an engine that plays nothing runs";
+    EXPECT_TRUE(waitFor([] { return streamsCorked(); })) << "the stream of an engine that plays nothing runs";
 
     Recorder recorder(dir.path("heard.raw"), "nullsink.monitor");
     ASSERT_TRUE(recorder.running());
@@ -280,20 +280,20 @@ TEST(ServerIdle, TheStreamIsCorkedAfterTheLastSoundAndTheNextSongIsHeardWhole) {
     int stream = sound.FSOUND_Stream_OpenFile(dir.path("first.wav").c_str(), velloria::FSOUND_2D, 0);
     ASSERT_NE(stream, 0);
     ASSERT_GE(sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, stream, 0, false), 0);
-    EXPECT_FALSE(streamsCorked());
+    EXPECT_TRUE(waitFor([] { return streamsCorked(false); })) << "the song did not start the stream";
     ASSERT_TRUE(waitFor([] { return ends > 0; })) << "the end of the first song was not reported";
     const int heardAtClose = sound.FSOUND_Stream_GetTime(stream);
     sound.FSOUND_Stream_Close(stream);
     sound.SetEndReport(nullptr, nullptr);
     EXPECT_LT(heardAtClose, 1400) << "the test closes the song too late to leave its end unheard";
-    EXPECT_TRUE(waitFor(streamsCorked)) << "the stream runs on after the last song";
+    EXPECT_TRUE(waitFor([] { return streamsCorked(); })) << "the stream runs on after the last song";
 
     stream = sound.FSOUND_Stream_OpenFile(dir.path("second.wav").c_str(), velloria::FSOUND_2D, 0);
     ASSERT_NE(stream, 0);
     ASSERT_GE(sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, stream, 0, false), 0);
     EXPECT_TRUE(waitFor([&] { return sound.FSOUND_Stream_GetTime(stream) >= 1500; }))
         << "the second song is not heard to its end";
-    EXPECT_FALSE(streamsCorked());
+    EXPECT_TRUE(streamsCorked(false));
     std::this_thread::sleep_for(300ms); // the recorder's own delay
     recorder.stop();
     sound.FSOUND_Stream_Close(stream);
