@@ -5,6 +5,10 @@
 # analyzer and with it drawing, split by thread (with each thread's wake-ups per second). The song
 # is started by the remote "play" command, so the window stays shown; that it really plays is
 # checked by its position (MPRIS), which has to move with the clock over the measured span.
+# When a PulseAudio server answers (PipeWire's, for example), the player is also measured idle on
+# the PulseAudio output, with the state of its stream on the server at the end of the span. A
+# private PipeWire server with a null sink, as the tests use:
+#   tests/support/with-pipewire.sh bench/idle/idle.sh
 #   bench/idle/idle.sh [path to velloria] [seconds, default 10]   (default: build/bench/bin/velloria)
 set -euo pipefail
 export LC_ALL=C # sort and join agree on the order of the thread names
@@ -21,14 +25,22 @@ thread_use() {
     done 2>/dev/null | awk '{ ns[$1] += $2; n[$1] += $3 } END { for (t in ns) print t, ns[t], n[t] }' | sort
 }
 
+# Each thread's share of the measured span, from the two thread_use readings.
+threads() {
+    join -a 2 "$work/before" "$work/after" | awk -v s="$seconds" '{
+        ns = NF == 5 ? $4 - $2 : $2; n = NF == 5 ? $5 - $3 : $3
+        if (ns > 0) printf "    thread %-18s %7.3f ms/s  %6.1f wake-ups/s\n", $1, ns / 1e6 / s, n / s }'
+}
+
 position() { playerctl -p velloria position 2>/dev/null || echo -1; }
 
 measure() { # label, per (10s or audio), settings line, extra arguments...
     local label="$1" per="$2" settings="$3" before after from to
     shift 3
     rm -f "$work"/base.*
-    # The null output (OutputMode 1); nothing starts by itself, the window stays shown.
-    printf 'OutputMode=1\r\nAutoPlay=0\r\n%s' "$settings" >"$work/base.ini"
+    # The null output (OutputMode 1) unless output_mode says otherwise; nothing starts by itself,
+    # the window stays shown.
+    printf 'OutputMode=%s\r\nAutoPlay=0\r\n%s' "${output_mode:-1}" "$settings" >"$work/base.ini"
     "$player" "/BASE=$work/base" /NOVERWARN "$@" >"$work/player.log" 2>&1 &
     pid=$!
     timeout 60 xdotool search --sync --onlyvisible --name "^Velloria" >/dev/null || { echo "no main window"; cat "$work/player.log"; exit 1; }
@@ -46,21 +58,25 @@ measure() { # label, per (10s or audio), settings line, extra arguments...
     sleep "$seconds"
     to=$(position)
     thread_use "$pid" >"$work/after"
+    local stream_state=""
+    [[ "${output_mode:-1}" == 3 ]] &&
+        stream_state="$(pactl list sink-inputs 2>/dev/null | grep -o 'Corked: [a-z]*' | tr '\n' ' ')"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
     pid=""
     local total
     total=$(join -a 2 "$work/before" "$work/after" | awk '{ d += (NF == 5 ? $4 - $2 : $2) } END { print d }')
     if [[ "$per" == 10s ]]; then
-        printf '%-34s %8.2f ms CPU per 10 s\n' "$label" "$(awk -v d="$total" -v s="$seconds" 'BEGIN { print d / 1e6 * 10 / s }')"
+        printf '%-34s %8.2f ms CPU per 10 s%s\n' "$label" \
+            "$(awk -v d="$total" -v s="$seconds" 'BEGIN { print d / 1e6 * 10 / s }')" \
+            "${stream_state:+ (stream on the server: ${stream_state% })}"
+        threads
         return
     fi
     printf '%-34s %8.2f ms CPU per second of audio (position moved %.1f s in %s s)\n' "$label" \
         "$(awk -v d="$total" -v s="$seconds" 'BEGIN { print d / 1e6 / s }')" \
         "$(awk -v a="$from" -v b="$to" 'BEGIN { print b - a }')" "$seconds"
-    join -a 2 "$work/before" "$work/after" | awk -v s="$seconds" '{
-        ns = NF == 5 ? $4 - $2 : $2; n = NF == 5 ? $5 - $3 : $3
-        if (ns > 0) printf "    thread %-18s %7.3f ms/s  %6.1f wake-ups/s\n", $1, ns / 1e6 / s, n / s }'
+    threads
     # A position that did not follow the clock means the song was not playing all along. (The
     # player's MPRIS position moves with its one-second clock: a second either way is in order.)
     awk -v a="$from" -v b="$to" -v s="$seconds" 'BEGIN { exit !(b - a < s - 1.5 || b - a > s + 1.5) }' &&
@@ -75,5 +91,8 @@ ffmpeg -nostdin -loglevel error -f lavfi -i "anoisesrc=color=pink:amplitude=0.3:
 printf '%s\r\n' "$work/song.mp3" >"$work/song list.m3u"
 
 measure "idle, empty playlist" 10s "" /NOSPECTRUM
+if pactl info >/dev/null 2>&1; then
+    output_mode=3 measure "idle, PulseAudio output" 10s "" /NOSPECTRUM
+fi
 measure "MP3 playing, no analyzer" audio $'ShowSpectrum=0\r\n' /NOSPECTRUM "$work/song list.m3u"
 measure "MP3 playing, analyzer drawing" audio $'ShowSpectrum=1\r\n' "$work/song list.m3u"

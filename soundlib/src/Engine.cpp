@@ -230,6 +230,7 @@ void Engine::reportEndOf(Voice& voice, int kind, int id) {
 void Engine::play(Voice& voice) {
     if (!manualClock_) voice.startDecoding();
     mixer_->attach(&voice);
+    output_->voiceAttached();
 }
 
 void Engine::silence(Voice& voice) {

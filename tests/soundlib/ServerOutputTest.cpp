@@ -3,6 +3,7 @@
 // the null sink's monitor hears it at the right level and for the right length.
 #include "SoundCheck.h"
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
@@ -202,18 +203,15 @@ TEST_F(ChosenSinkTest, TheSinksAreListedByDescriptionAndTheChosenOnePlaysAfterAR
     EXPECT_NEAR(soundcheck::lastSound(heard) - start, 1.5, 0.2);
 }
 
-TEST(ServerLoss, SongsGoOnWhenTheServerDropsTheEngine) {
-    auto& sound = soundcheck::engine();
-    soundcheck::TempDir dir;
-    fixtures::Tone tone;
-    tone.seconds = 10;
-    fixtures::writeWav(dir.path("tone.wav"), tone);
-    sound.FSOUND_SetOutput(velloria::OutputPulseAudio);
-    ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
-    const int stream = sound.FSOUND_Stream_OpenFile(dir.path("tone.wav").c_str(), velloria::FSOUND_2D, 0);
-    sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, stream, 0, false);
-    ASSERT_TRUE(waitFor([&] { return sound.FSOUND_Stream_GetTime(stream) > 0; })) << "the song never started";
-    // The server drops every client of ours.
+// Whether the server shows a stream of ours and all of them are corked (or, with false, running).
+bool streamsCorked(bool corked = true) {
+    const auto listing = output({"pactl", "list", "sink-inputs"});
+    return listing.find(corked ? "Corked: yes" : "Corked: no") != std::string::npos &&
+           listing.find(corked ? "Corked: no" : "Corked: yes") == std::string::npos;
+}
+
+// Has the server drop every client of this program; how many it dropped.
+int dropOurClients() {
     std::istringstream clients(output({"pactl", "list", "short", "clients"}));
     int dropped = 0;
     for (std::string line; std::getline(clients, line);) {
@@ -223,11 +221,100 @@ TEST(ServerLoss, SongsGoOnWhenTheServerDropsTheEngine) {
         output({"pactl", "kill-client", line.substr(0, line.find('\t'))});
         ++dropped;
     }
-    ASSERT_GT(dropped, 0) << "the engine's client was not found";
+    return dropped;
+}
+
+// The server goes away while a song plays, or while the engine is idle (its stream corked) and a
+// song starts afterwards.
+class ServerLoss : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ServerLoss, SongsGoOnWhenTheServerDropsTheEngine) {
+    const bool whileIdle = GetParam();
+    auto& sound = soundcheck::engine();
+    soundcheck::TempDir dir;
+    fixtures::Tone tone;
+    tone.seconds = 10;
+    fixtures::writeWav(dir.path("tone.wav"), tone);
+    sound.FSOUND_SetOutput(velloria::OutputPulseAudio);
+    ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
+    if (whileIdle) {
+        ASSERT_TRUE(waitFor([] { return streamsCorked(); }));
+        ASSERT_GT(dropOurClients(), 0) << "the engine's client was not found";
+    }
+    const int stream = sound.FSOUND_Stream_OpenFile(dir.path("tone.wav").c_str(), velloria::FSOUND_2D, 0);
+    sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, stream, 0, false);
+    ASSERT_TRUE(waitFor([&] { return sound.FSOUND_Stream_GetTime(stream) > 0; })) << "the song never started";
+    if (!whileIdle) ASSERT_GT(dropOurClients(), 0) << "the engine's client was not found";
     const int first = sound.FSOUND_Stream_GetTime(stream);
     EXPECT_TRUE(waitFor([&] { return sound.FSOUND_Stream_GetTime(stream) > first + 300; }))
         << "the song stopped with the server";
     sound.FSOUND_Close();
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, ServerLoss, ::testing::Bool(),
+                         [](const auto& instance) { return instance.param ? "WhileIdle" : "WhilePlaying"; });
+
+// An idle engine leaves the server nothing to play: its stream is corked from the start and again
+// once a song's end has been heard, and the next song uncorks it.
+TEST(ServerIdle, TheStreamIsCorkedAfterTheLastSoundAndTheNextSongIsHeardWhole) {
+    auto& sound = soundcheck::engine();
+    soundcheck::TempDir dir;
+    fixtures::Tone first;
+    first.seconds = 1.5;
+    fixtures::writeWav(dir.path("first.wav"), first);
+    fixtures::Tone second = first;
+    second.frequency = 500;
+    fixtures::writeWav(dir.path("second.wav"), second);
+    sound.FSOUND_SetOutput(velloria::OutputPulseAudio);
+    sound.FSOUND_SetBufferSize(400); // as the player does: the end of a song is mixed well before it is heard
+    ASSERT_TRUE(sound.FSOUND_Init(44001, 256, 2));
+    EXPECT_TRUE(waitFor([] { return streamsCorked(); })) << "the stream of an engine that plays nothing runs";
+
+    Recorder recorder(dir.path("heard.raw"), "nullsink.monitor");
+    ASSERT_TRUE(recorder.running());
+    static std::atomic<int> ends{0};
+    ends = 0;
+    sound.SetEndReport([](void*, int, int) { ++ends; }, nullptr);
+    // The first song is closed as soon as its end has been mixed: what the stream still holds of it
+    // has to be heard before the stream is corked.
+    int stream = sound.FSOUND_Stream_OpenFile(dir.path("first.wav").c_str(), velloria::FSOUND_2D, 0);
+    ASSERT_NE(stream, 0);
+    ASSERT_GE(sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, stream, 0, false), 0);
+    EXPECT_TRUE(waitFor([] { return streamsCorked(false); })) << "the song did not start the stream";
+    ASSERT_TRUE(waitFor([] { return ends > 0; })) << "the end of the first song was not reported";
+    const int heardAtClose = sound.FSOUND_Stream_GetTime(stream);
+    sound.FSOUND_Stream_Close(stream);
+    sound.SetEndReport(nullptr, nullptr);
+    EXPECT_LT(heardAtClose, 1400) << "the test closes the song too late to leave its end unheard";
+    EXPECT_TRUE(waitFor([] { return streamsCorked(); })) << "the stream runs on after the last song";
+
+    stream = sound.FSOUND_Stream_OpenFile(dir.path("second.wav").c_str(), velloria::FSOUND_2D, 0);
+    ASSERT_NE(stream, 0);
+    ASSERT_GE(sound.FSOUND_Stream_PlayEx(velloria::FSOUND_FREE, stream, 0, false), 0);
+    EXPECT_TRUE(waitFor([&] { return sound.FSOUND_Stream_GetTime(stream) >= 1500; }))
+        << "the second song is not heard to its end";
+    EXPECT_TRUE(streamsCorked(false));
+    std::this_thread::sleep_for(300ms); // the recorder's own delay
+    recorder.stop();
+    sound.FSOUND_Stream_Close(stream);
+    sound.FSOUND_Close();
+
+    const auto heard = soundcheck::readRaw(dir.path("heard.raw"), CaptureRate);
+    const auto spans = soundcheck::soundSpans(heard, 0.2);
+    std::ostringstream heardSpans;
+    for (const auto& span : spans)
+        heardSpans << span.from << "-" << span.to << "s ";
+    ASSERT_EQ(spans.size(), 2u) << "expected the two songs apart, heard " << heardSpans.str();
+    const double frequencies[] = {first.frequency, second.frequency};
+    for (std::size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "first song" : "second song");
+        // Neither end is cut off (a loaded machine may stretch a song by a short dropout).
+        EXPECT_GE(spans[i].to - spans[i].from, 1.45);
+        EXPECT_LE(spans[i].to - spans[i].from, 1.7);
+        EXPECT_NEAR(
+            soundcheck::typicalToneLevel(heard, spans[i].from + 0.2, spans[i].to - 0.2, frequencies[i]), 0.5,
+            0.03);
+    }
 }
 
 TEST(ServerAutodetect, PicksThePulseAudioServerAndListsItsSinks) {

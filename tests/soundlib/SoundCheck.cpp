@@ -134,4 +134,17 @@ double lastSound(const Sound& sound, double threshold) {
     return -1;
 }
 
+std::vector<SoundSpan> soundSpans(const Sound& sound, double gap, double threshold) {
+    std::vector<SoundSpan> spans;
+    for (std::size_t i = 0; i < sound.samples.size(); ++i) {
+        if (std::abs(sound.samples[i]) <= threshold) continue;
+        const double at = double(i) / sound.rate;
+        if (spans.empty() || at - spans.back().to >= gap)
+            spans.push_back({at, at});
+        else
+            spans.back().to = at;
+    }
+    return spans;
+}
+
 } // namespace soundcheck

@@ -46,5 +46,12 @@ double longestSilence(const Sound& sound, double fromSecond, double toSecond);
 // First and last second at which the sound is louder than `threshold` (-1 when never).
 double firstSound(const Sound& sound, double threshold = 0.05);
 double lastSound(const Sound& sound, double threshold = 0.05);
+// The stretches of sound, as first and last second louder than `threshold`, split where it is
+// quiet for at least `gap` seconds.
+struct SoundSpan {
+    double from = 0;
+    double to = 0;
+};
+std::vector<SoundSpan> soundSpans(const Sound& sound, double gap, double threshold = 0.05);
 
 } // namespace soundcheck

@@ -11,6 +11,12 @@ namespace velloria::sound {
 namespace {
 
 constexpr auto ConnectTimeout = std::chrono::seconds(3);
+// Bytes per frame: stereo 32-bit float.
+constexpr std::size_t FrameBytes = 8;
+// How long past the moment the server reports the last sound as heard the stream keeps running
+// before it is corked: the device's own delay is only an estimate, and the end of a song must not
+// be left in the corked stream.
+constexpr pa_usec_t CorkMarginUsec = 100000;
 
 // Waits (unlocked) until `done` holds or the time is up; the main loop runs meanwhile.
 template <typename Done> bool waitFor(pa_threaded_mainloop* loop, Done done) {
@@ -96,11 +102,15 @@ bool PulseOutput::start(MixFeed& mixer, int bufferMs) {
     pa_threaded_mainloop_lock(loop_);
     stream_ = pa_stream_new(context_, "Velloria", &spec, nullptr);
     stopping_ = false;
+    // Nothing plays yet: the stream starts corked and the first voice attached starts it.
+    corked_ = true;
+    written_ = soundEnd_ = 0;
     bool ok = stream_ != nullptr;
     if (ok) {
         pa_stream_set_write_callback(stream_, &PulseOutput::onWrite, this);
-        const auto flags = static_cast<pa_stream_flags_t>(
-            PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING | PA_STREAM_ADJUST_LATENCY);
+        const auto flags =
+            static_cast<pa_stream_flags_t>(PA_STREAM_AUTO_TIMING_UPDATE | PA_STREAM_INTERPOLATE_TIMING |
+                                           PA_STREAM_ADJUST_LATENCY | PA_STREAM_START_CORKED);
         ok = pa_stream_connect_playback(stream_, sink_.empty() ? nullptr : sink_.c_str(), &attributes, flags,
                                         nullptr, nullptr) >= 0;
     }
@@ -131,21 +141,59 @@ void PulseOutput::onState(pa_stream* stream, void* self) {
 
 void PulseOutput::onWrite(pa_stream* stream, std::size_t bytes, void* self) {
     auto* output = static_cast<PulseOutput*>(self);
-    while (bytes >= 8) {
+    // A voice attached before the pass, or detached during it, has sound in what is written.
+    bool sounding = output->mixer_->hasVoices();
+    while (bytes >= FrameBytes) {
         void* data = nullptr;
         std::size_t size = bytes;
         if (pa_stream_begin_write(stream, &data, &size) < 0 || !data) return;
-        const int frames = static_cast<int>(size / 8);
+        const int frames = static_cast<int>(size / FrameBytes);
+        const auto frameBytes = static_cast<std::size_t>(frames) * FrameBytes;
         output->mixer_->render(static_cast<float*>(data), frames);
-        pa_stream_write(stream, data, static_cast<std::size_t>(frames) * 8, nullptr, 0, PA_SEEK_RELATIVE);
-        bytes -= std::min(bytes, static_cast<std::size_t>(frames) * 8);
+        pa_stream_write(stream, data, frameBytes, nullptr, 0, PA_SEEK_RELATIVE);
+        output->written_ += frameBytes;
+        bytes -= std::min(bytes, frameBytes);
         if (frames == 0) break;
     }
+    sounding = sounding || output->mixer_->hasVoices();
     pa_usec_t latency = 0;
     int negative = 0;
     if (pa_stream_get_latency(stream, &latency, &negative) == 0 && !negative)
         output->mixer_->setLatencyFrames(static_cast<std::int64_t>(latency) * output->mixer_->mixRate() /
                                          1000000);
+    if (sounding)
+        output->soundEnd_ = output->written_;
+    else
+        output->corkOnceHeard(stream);
+}
+
+void PulseOutput::corkOnceHeard(pa_stream* stream) {
+    if (corked_) return;
+    // The stream's time is that of the sample being heard, in the same count of bytes as what was
+    // written; until the server has reported it, the stream keeps running.
+    pa_usec_t heard = 0;
+    if (pa_stream_get_time(stream, &heard) < 0) return;
+    if (heard < pa_bytes_to_usec(soundEnd_, pa_stream_get_sample_spec(stream)) + CorkMarginUsec) return;
+    // Only silence is left: the server stops asking for more, and its sink may go idle.
+    if (pa_operation* operation = pa_stream_cork(stream, 1, nullptr, nullptr)) {
+        pa_operation_unref(operation);
+        corked_ = true;
+    }
+}
+
+void PulseOutput::voiceAttached() {
+    if (!loop_) return;
+    // Under the main loop's lock: a write pass that found no voice has corked the stream (and set
+    // corked_) before this runs, or finds the voice attached and does not cork.
+    pa_threaded_mainloop_lock(loop_);
+    if (stream_ && corked_ && !fallback_) {
+        // The silence still held in the stream is heard before the voice, as it would be had the
+        // stream kept running: the voice starts no later than it would have then.
+        if (pa_operation* operation = pa_stream_cork(stream_, 0, nullptr, nullptr))
+            pa_operation_unref(operation);
+        corked_ = false;
+    }
+    pa_threaded_mainloop_unlock(loop_);
 }
 
 void PulseOutput::stop() {

@@ -16,6 +16,9 @@ public:
     // nothing runs and stop() does nothing.
     virtual bool start(MixFeed& mixer, int bufferMs) = 0;
     virtual void stop() = 0;
+    // A voice has just been attached to the mixer (UI thread). An output that paused its device
+    // while nothing played resumes it here; the others wait on the mixer (MixFeed::waitForVoices).
+    virtual void voiceAttached() {}
 };
 
 // The devices an output offers, the default first. Names are shown to the user; ids go back to

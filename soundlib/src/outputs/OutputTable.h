@@ -14,7 +14,7 @@
 namespace velloria::sound {
 
 // Changes whenever the table, AudioOutput or MixFeed change.
-constexpr int OutputInterfaceLevel = 1;
+constexpr int OutputInterfaceLevel = 2;
 
 enum class OutputFamily { Pulse, Alsa };
 
