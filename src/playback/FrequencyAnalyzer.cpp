@@ -77,8 +77,10 @@ int FrequencyAnalyzer::BarHeight(float value) {
 void FrequencyAnalyzer::Tick() {
     if (InTick) return;
     InTick = true;
+    // Nothing sounds while stopped or paused: the engine keeps the last spectrum it measured, but the
+    // bars fall as if it measured silence.
     float bands[Bands + 1] = {};
-    if (auto* engine = p_.sound.Library()) {
+    if (auto* engine = Sounding() ? p_.sound.Library() : nullptr) {
         if (const float* spectrum = engine->FSOUND_DSP_GetSpectrum())
             std::copy(spectrum, spectrum + Bands + 1, bands);
     }

@@ -149,7 +149,8 @@ TEST_F(FrequencyAnalyzerTest, OnlyATickThatChangesTheBoxHasItPainted) {
     EXPECT_EQ(paintsIn(2), 1);
 }
 
-// With nothing sounding, the analyzer lets the bars and peaks fall and then rests: no tick wakes
+// With nothing sounding, the analyzer lets the bars and peaks fall (whatever spectrum the engine
+// measured last) and then rests: no tick wakes
 // the player until a song plays again, announced by the state display or the one-second clock.
 TEST_F(FrequencyAnalyzerTest, RestsWhileNothingSoundsOnceTheBoxIsEmpty) {
     sound.Spectrum[2] = 0.1f; // 2 pixels
@@ -168,9 +169,8 @@ TEST_F(FrequencyAnalyzerTest, RestsWhileNothingSoundsOnceTheBoxIsEmpty) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        sound.Spectrum[2] = 0.1f;
+        sound.Spectrum[2] = 0.1f; // and it stays: the engine keeps its last spectrum
         OneTick();
-        sound.Spectrum[2] = 0.0f;
         p().play.Playing = c.playing;
         p().play.Paused = c.paused;
         for (int i = 0; i < 5; ++i)
