@@ -29,12 +29,18 @@ QStringList ReadmeCommandRows() {
 QStringList GuideCommandRows() {
     const Readme guide = ReadReadme(QStringLiteral(VELLORIA_SOURCE_DIR "/resources/velloria.txt"), false);
     static const QRegularExpression row(QStringLiteral(R"(^  (\d+(?:\.\.\d+)?) +(.+)$)"));
+    // A row too long for the viewer goes on in the next line, indented below its text.
+    static const QRegularExpression more(QStringLiteral(R"(^ {5,}(\S.*)$)"));
     QStringList rows;
     for (const ReadmeTopic& topic : guide.topics) {
         if (topic.title != QLatin1String("Remote commands")) continue;
         for (const QString& line : topic.text.split(QStringLiteral("\r\n"))) {
             const QRegularExpressionMatch m = row.match(line);
-            if (m.hasMatch()) rows << m.captured(1) + QStringLiteral(" ") + m.captured(2);
+            const QRegularExpressionMatch rest = more.match(line);
+            if (m.hasMatch())
+                rows << m.captured(1) + QStringLiteral(" ") + m.captured(2);
+            else if (rest.hasMatch() && !rows.isEmpty())
+                rows.last() += QStringLiteral(" ") + rest.captured(1);
         }
     }
     return rows;

@@ -6,6 +6,7 @@
 #include "ui/frmHelp.h"
 #include "ui/frmInfo.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +16,9 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -134,6 +138,44 @@ TEST_F(HelpWindowTest, AReadmeWithoutTwoTopicsShowsWhyAndKeepsTheListShut) {
         EXPECT_FALSE(list->isVisible());
         close->click();
         EXPECT_FALSE(help->isVisible());
+    }
+}
+
+// The guide as shipped, at the viewer's designed size: a paragraph flows as one block that the box
+// wraps, so no line of it stops short before the paragraph ends (no word left alone on a line);
+// table rows (indented further) fit the box whole.
+TEST_F(HelpWindowTest, TheGuidesParagraphsFlowAndItsTablesFitTheBox) {
+    QFile guide(QStringLiteral(VELLORIA_SOURCE_DIR "/resources/velloria.txt"));
+    ASSERT_TRUE(guide.open(QIODevice::ReadOnly));
+    Readme(guide.readAll());
+    Open();
+    const int topics = list->count();
+    ASSERT_GT(topics, 5);
+    for (int row = 0; row < topics; ++row) {
+        list->setCurrentRow(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(row)).center());
+        QApplication::processEvents();
+        ASSERT_EQ(label->text(), list->item(row)->text());
+        QTextDocument* document = text->document();
+        const qreal width = text->viewport()->width() - 2 * document->documentMargin();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            document->documentLayout()->blockBoundingRect(block); // lays the block out
+            const QTextLayout* layout = block.layout();
+            const QString line = block.text();
+            if (line.startsWith(QStringLiteral("  "))) {
+                EXPECT_EQ(layout->lineCount(), 1) << "table row wraps: " << line.toStdString();
+                continue;
+            }
+            for (int i = 0; i + 1 < layout->lineCount(); ++i)
+                EXPECT_GT(layout->lineAt(i).naturalTextWidth(), width / 2)
+                    << "short line inside a paragraph: " << line.toStdString();
+            const QTextBlock next = block.next();
+            const bool prose = !line.trimmed().isEmpty() && !line.startsWith(u'=');
+            if (prose && next.isValid() && !next.text().trimmed().isEmpty() &&
+                !next.text().startsWith(u' ') && !next.text().startsWith(u'='))
+                ADD_FAILURE() << "paragraph broken by hand after: " << line.toStdString();
+        }
     }
 }
 
