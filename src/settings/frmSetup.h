@@ -12,8 +12,10 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
+class QStackedLayout;
 class kwMenuA;
 
 class frmSetup : public QDialog {
@@ -36,6 +38,7 @@ public:
     std::array<QCheckBox*, SetupControls::Options> eOptions{};
     std::array<QComboBox*, SetupControls::Lists> eSndMode{};
     std::array<QLineEdit*, SetupControls::Texts> eText{};
+    // The mark behind the two sound lists: their highlighted background after a failed start.
     QWidget* cPic = nullptr;
 
 protected:
@@ -44,12 +47,16 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QLabel* AddLabel(int page, int left, int top, int caption);
-    void AddOption(int page, int index, int left, int top, int caption, int height = 17);
-    void AddList(int page, int index, int left, int top, int width);
-    void AddFileTypeOptions();
+    class PageColumn;
+    QLabel* Label(int page, int caption);
+    QCheckBox* Option(int page, int index, int caption);
+    QComboBox* List(int page, int index);
+    QLayout* FileTypeOptions();
+    void FitPageSelector();
+    static int TextRoom(const QCheckBox* box, int width);
     // Shows SetupDialog's controls (their own change signals held back meanwhile).
     void ShowControls();
 
     SetupDialog dialog_;
+    QStackedLayout* pages_ = nullptr; // shows the frame of the page chosen
 };

@@ -38,6 +38,9 @@ void kwMenuA::SetItemCount(int count) {
         caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         caption->setWordWrap(true);
         caption->setAutoFillBackground(true);
+        // Painted in the colours Show() gives it, not in the list's own Base role it would inherit.
+        caption->setBackgroundRole(QPalette::Window);
+        caption->setForegroundRole(QPalette::WindowText);
         caption->installEventFilter(this);
         pictures_.push_back(picture);
         captions_.push_back(caption);

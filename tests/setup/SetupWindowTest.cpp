@@ -6,6 +6,7 @@
 #include "settings/frmSetup.h"
 #include "support/MainWindowFixture.h"
 #include "support/PlayerFixture.h"
+#include "support/QtPrinters.h"
 #include "support/ToolRun.h"
 #include "ui/kwMenuA.h"
 #include "ui/widgets/MenuMirror.h"
@@ -46,13 +47,12 @@ protected:
 
 TEST_F(SetupWindowTest, ControlsSitOnTheirPagesAndShowTheSettings) {
     EXPECT_EQ(window->windowTitle(), Text(500));
-    EXPECT_EQ(window->size(), QSize(359, 286));
-    EXPECT_EQ(window->kwMenuA1->geometry(), QRect(8, 8, 81, 241));
+    // Never smaller than designed; the places themselves are the layout's (the window fit tests).
+    EXPECT_GE(window->width(), 359);
+    EXPECT_GE(window->height(), 286);
     EXPECT_EQ(window->eButton->text(), Text(509));
     EXPECT_EQ(window->eOptions[23]->parentWidget(), window->eFrame[1]);
-    EXPECT_EQ(window->eOptions[23]->pos(), QPoint(8, 256));
-    EXPECT_EQ(window->eText[1]->geometry(), QRect(216, 160, 33, 19));
-    EXPECT_EQ(window->eSndMode[0]->parentWidget(), window->eFrame[2]);
+    EXPECT_TRUE(window->eFrame[2]->isAncestorOf(window->eSndMode[0]));
     EXPECT_EQ(window->eSndMode[3]->count(), 7);
     EXPECT_TRUE(window->eOptions[8]->isChecked());
     EXPECT_EQ(window->eText[0]->text(), "7");
@@ -139,17 +139,24 @@ TEST_F(SetupWindowTest, ThePageSelectorShowsItsPageAndMarksTheCurrentItemByFocus
     EXPECT_EQ(clicks.count(), 4);
     EXPECT_EQ(selector->Items().CurrentItem(), 0);
 
-    const QPalette& focused = selector->palette();
+    // The marks as drawn: the current caption on highlight while the selector has the focus, on
+    // button face without it; the others on the list's own background.
+    const QPalette& colours = selector->palette();
+    auto background = [&](int item) {
+        const QImage drawn = selector->grab().toImage();
+        const QPoint corner = selector->Caption(item)->geometry().topLeft() + QPoint(1, 1);
+        return drawn.pixelColor(corner * drawn.devicePixelRatio()).name();
+    };
     selector->setFocus();
     QApplication::processEvents();
     if (selector->hasFocus()) {
-        EXPECT_EQ(selector->Caption(0)->palette().color(QPalette::Window),
-                  focused.color(QPalette::Highlight));
+        EXPECT_EQ(background(0), colours.color(QPalette::Highlight).name());
         window->eButton->setFocus();
         QApplication::processEvents();
     }
-    EXPECT_EQ(selector->Caption(0)->palette().color(QPalette::Window), focused.color(QPalette::Button));
-    EXPECT_EQ(selector->Caption(1)->palette().color(QPalette::Window), focused.color(QPalette::Base));
+    EXPECT_EQ(background(0), colours.color(QPalette::Button).name());
+    EXPECT_EQ(background(1), colours.color(QPalette::Base).name());
+    EXPECT_NE(colours.color(QPalette::Button), colours.color(QPalette::Base));
 }
 
 TEST_F(SetupWindowTest, AShortSelectorScrollsWithItsButtons) {
@@ -185,7 +192,10 @@ TEST_F(SetupFromMainWindowTest, AFailedStartOpensTheAdvancedPageWithTheSoundList
     ASSERT_NE(setup, nullptr);
     EXPECT_TRUE(p().view.SetupOpen());
     EXPECT_TRUE(setup->eFrame[2]->isVisible());
-    EXPECT_TRUE(setup->cPic->isVisible());
+    // The mark as drawn: the highlight colour around the two sound lists.
+    const QImage drawn = setup->cPic->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(QPoint(1, 1) * drawn.devicePixelRatio()).name(),
+              setup->palette().color(QPalette::Highlight).name());
     EXPECT_EQ(setup->kwMenuA1->Items().CurrentItem(), 2);
     // A crossfade greys the dialog; closing it then does nothing.
     p().view.EnableSetupWindows(false);
