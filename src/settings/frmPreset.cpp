@@ -7,22 +7,21 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
 
-constexpr int Margin = 8;        // left edge of the slot list, and the gap between the columns
-constexpr int ButtonHeight = 25; // every button
-constexpr int Gap = 24;          // from one slot button to the next, and from a label to its box
 constexpr int SlotListWidth = 153;
-
-// Designed places (pixels) as the window opens; a resize moves them by the rule in resizeEvent.
+// The designed inner size as the window opens; it is larger where the texts need more room.
 constexpr QSize DesignedClient{497, 249};
 
 QFont ListFont() {
@@ -90,8 +89,46 @@ frmPreset::frmPreset(Player& player, QWidget* parent) : QWidget(parent, Qt::Wind
     ShowSlots();
     eButton_Click(5); // the standard selection
 
-    resize(DesignedClient);
-    setMinimumSize(SlotListWidth + 2 * Margin, 4 * Gap + Margin + 40);
+    // The slots with their four buttons below on the left; on the right the title, the settings
+    // list (wide enough for its longest row) and its four buttons side by side. The lists take
+    // what a larger window gives.
+    auto* left = new QVBoxLayout;
+    left->setSpacing(0);
+    left->addWidget(eLabel[0]);
+    left->addWidget(eList[0], 1);
+    left->addSpacing(6);
+    for (int i = 0; i < 4; ++i)
+        left->addWidget(eButton[i]);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(0);
+    right->addWidget(eLabel[1]);
+    right->addWidget(eText);
+    right->addSpacing(5);
+    right->addWidget(eLabel[2]);
+    const int rowsWidth = eList[1]->sizeHintForColumn(0) + 2 * eList[1]->frameWidth() +
+                          eList[1]->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, eList[1]) + 4;
+    eList[1]->setMinimumWidth(std::max(321, rowsWidth));
+    eList[1]->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    right->addWidget(eList[1], 1);
+    right->addSpacing(5);
+    auto* settingsButtons = new QHBoxLayout;
+    settingsButtons->setSpacing(0);
+    for (int i = 4; i < 8; ++i)
+        settingsButtons->addWidget(eButton[i], 1);
+    right->addLayout(settingsButtons);
+    for (QPushButton* button : eButton)
+        button->setMinimumSize(std::max(81, button->sizeHint().width()), 25);
+    int slotColumn = SlotListWidth;
+    for (int i = 0; i < 4; ++i)
+        slotColumn = std::max(slotColumn, eButton[i]->minimumWidth());
+    eList[0]->setFixedWidth(slotColumn);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(7);
+    layout->addLayout(left);
+    layout->addLayout(right, 1);
+
+    resize(DesignedClient.expandedTo(minimumSizeHint()));
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 }
@@ -172,28 +209,4 @@ void frmPreset::Unload() {
 void frmPreset::closeEvent(QCloseEvent* event) {
     p_.presets.ManagerOpen = false;
     QWidget::closeEvent(event);
-}
-
-// The right column takes what the slot list leaves; its four buttons share its width; both lists
-// take the height above their buttons.
-void frmPreset::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    const int w = width(), h = height();
-    const int right = std::max(0, w - 3 * Margin - SlotListWidth);
-    const int rightLeft = 2 * Margin + SlotListWidth;
-    const int buttonsTop = std::max(0, h - Margin - ButtonHeight);
-    eLabel[0]->setGeometry(Margin, Margin, SlotListWidth, 16);
-    const int slotButtonsTop = std::max(Margin + 16, h - Margin - 3 * Gap - ButtonHeight);
-    eList[0]->setGeometry(Margin, Margin + 16, SlotListWidth, std::max(0, slotButtonsTop - Margin - 16 - 6));
-    for (int i = 0; i < 4; ++i)
-        eButton[i]->setGeometry(Margin, slotButtonsTop + i * Gap, SlotListWidth, ButtonHeight);
-    eLabel[1]->setGeometry(rightLeft, Margin, right, 16);
-    eText->setGeometry(rightLeft, Margin + 16, right, 19);
-    eLabel[2]->setGeometry(rightLeft, Margin + 40, right, 16);
-    const int listTop = Margin + 56;
-    eList[1]->setGeometry(rightLeft, listTop, right, std::max(0, buttonsTop - listTop - 5));
-    for (int i = 0; i < 4; ++i) {
-        const int left = rightLeft + right * i / 4;
-        eButton[4 + i]->setGeometry(left, buttonsTop, rightLeft + right * (i + 1) / 4 - left, ButtonHeight);
-    }
 }

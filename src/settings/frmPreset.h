@@ -38,7 +38,6 @@ public:
     QMenu* settingsMenu = nullptr; // pops up over eList(1)
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -110,36 +110,36 @@ TEST_F(PresetWindow, StoresAppliesAndDeletesTheChosenSlot) {
     EXPECT_FALSE(p().presets.ManagerOpen);
 }
 
-TEST_F(PresetWindow, TheRightColumnTakesTheWidthTheSlotListLeaves) {
-    const struct { int w, h; } sizes[] = {{497, 249}, {800, 500}, {300, 260}};
-    for (const auto& s : sizes) {
-        manager->resize(s.w, s.h);
-        QApplication::processEvents();
-        const int right = std::max(0, s.w - 3 * 8 - 153);
-        const QRect slotList = manager->eList[0]->geometry();
-        const QRect settings = manager->eList[1]->geometry();
-        EXPECT_EQ(slotList.left(), 8);
-        EXPECT_EQ(slotList.width(), 153);
-        EXPECT_EQ(settings.width(), right) << s.w;
-        EXPECT_EQ(manager->eText->width(), right) << s.w;
-        // The four buttons under the settings list share its width side by side, at the bottom.
-        int x = settings.left();
-        for (int i = 4; i < 8; ++i) {
-            const QRect b = manager->eButton[i]->geometry();
-            EXPECT_EQ(b.left(), x) << s.w << " button " << i;
-            EXPECT_EQ(b.bottom(), s.h - 8 - 1) << s.w;
-            EXPECT_GT(b.top(), settings.bottom());
-            x = b.right() + 1;
-        }
-        EXPECT_EQ(x, settings.right() + 1);
-        // The slot buttons stand one below the other under the slot list.
-        EXPECT_EQ(manager->eButton[3]->geometry().bottom(), s.h - 8 - 1);
-        EXPECT_GT(manager->eButton[0]->geometry().top(), slotList.bottom());
-    }
-    manager->resize(497, 249);
+// A larger window gives its room to the settings list; the slot list keeps its width; the buttons
+// stay at the bottom, the four settings buttons side by side under their list. The window opens no
+// smaller than designed and cannot be made smaller than its texts need.
+TEST_F(PresetWindow, ALargerWindowGivesItsRoomToTheSettingsList) {
+    EXPECT_GE(manager->width(), 497);
+    EXPECT_GE(manager->height(), 249);
+    const QSize opened = manager->size();
+    const int openedList = manager->eList[1]->width();
+    const int slotListWidth = manager->eList[0]->width();
+    manager->resize(opened + QSize(300, 200));
     QApplication::processEvents();
-    EXPECT_EQ(manager->eList[0]->geometry(), QRect(8, 24, 153, 114));
-    EXPECT_EQ(manager->eButton[0]->geometry(), QRect(8, 144, 153, 25));
+    const QRect settings = manager->eList[1]->geometry();
+    EXPECT_EQ(settings.width(), openedList + 300);
+    EXPECT_EQ(manager->eList[0]->width(), slotListWidth);
+    int x = settings.left();
+    for (int i = 4; i < 8; ++i) {
+        const QRect b = manager->eButton[i]->geometry();
+        EXPECT_EQ(b.left(), x) << "button " << i;
+        EXPECT_EQ(b.bottom(), manager->height() - 8 - 1);
+        EXPECT_GT(b.top(), settings.bottom());
+        x = b.right() + 1;
+    }
+    EXPECT_EQ(x, settings.right() + 1);
+    EXPECT_EQ(manager->eButton[3]->geometry().bottom(), manager->height() - 8 - 1);
+    EXPECT_GT(manager->eButton[0]->geometry().top(), manager->eList[0]->geometry().bottom());
+
+    manager->resize(300, 200);
+    QApplication::processEvents();
+    EXPECT_GE(manager->width(), manager->minimumSizeHint().width());
+    EXPECT_GE(manager->height(), manager->minimumSizeHint().height());
 }
 
 } // namespace
