@@ -36,6 +36,8 @@ protected:
     void reject() override;
 
 private:
+    // Sizes the window to its texts and buttons, never below its designed size.
+    void Fit();
     // "&Close", Esc and the close box: in the failure state they end the player, otherwise they
     // close this window (the promotion window cannot be closed).
     void Close();

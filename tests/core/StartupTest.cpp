@@ -10,7 +10,7 @@ class StartupTest : public PlayerFixture {};
 
 TEST_F(StartupTest, TheSplashReportsEachStepInOrder) {
     ASSERT_TRUE(Start({"/NOLOADSETTINGS"}));
-    const QStringList expected{Text(101), Text(102), Text(103), "FMod Version 3.75",
+    const QStringList expected{Text(101), Text(102), Text(103), "Sound engine libvelloria_sound.so 3.75",
                                Text(105), Text(106), Text(107)};
     EXPECT_EQ(view.SplashStatus, expected);
     EXPECT_FALSE(view.SplashVisible); // closed at the end when no info window is wanted
@@ -300,7 +300,7 @@ TEST_F(StartupTest, AnOldEngineOpensTheInfoWindowUnlessTold) {
     sound.Version = 3.61f;
     ASSERT_TRUE(Start());
     EXPECT_TRUE(view.InfoOpen);
-    EXPECT_TRUE(view.SplashStatus.contains("FMod Version 3.61 - Update required"));
+    EXPECT_TRUE(view.SplashStatus.contains("Sound engine libvelloria_sound.so 3.61 - Update required"));
     player = std::make_unique<Player>(clock, view);
     player->sound.UseLibrary(&sound);
     view.InfoOpen = false;

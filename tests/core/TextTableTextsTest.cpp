@@ -18,7 +18,7 @@ constexpr ExactText TrickyTexts[] = {
     {0, "Velloria"},
     {92, "no information aviable"},
     {98, "$A - $T|$Y, $L (Track $N)"},
-    {282, "Reset sound s&ysten"},
+    {282, "Reset sound s&ystem"},
     {342, "&Crosfading"},
     {390, "Volume  (+ - m 1-9 0): $%"},
     {463, "Start &playback at: $   (hh:mm)"},
@@ -28,6 +28,8 @@ constexpr ExactText TrickyTexts[] = {
     {329, "1&00%"},
     // Windows components named by what replaces them on Linux.
     {110, "Error loading libvelloria_sound.so"},
+    {103, "Loading the sound engine..."},
+    {132, "Sound engine libvelloria_sound.so $"},
     {268, "Open in file &manager"},
     {355, "Open current file in file &manager"},
     {520, "Run at desktop &startup"},
