@@ -6,14 +6,19 @@
 #include "ui/widgets/Pictures.h"
 
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 namespace {
+
+// The designed inner size: the window opens at it and is never smaller.
+constexpr QSize DesignedClient{430, 313};
 
 bool IsChooseKey(int key) {
     return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
@@ -22,16 +27,16 @@ bool IsChooseKey(int key) {
 } // namespace
 
 frmHelp::frmHelp(const QString& readmePath, bool locked, int flatStyle, QWidget* parent)
+    // A minimize button but no maximize button; the border resizes the window.
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("frmHelp"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(Text(450));
     setWindowIcon(PictureIcon(100));
-    setFixedSize(430, 313);
 
     eLabel = new QLabel(this);
     eLabel->setObjectName(QStringLiteral("eLabel"));
-    eLabel->setGeometry(8, 8, 401, 17);
     eLabel->setFrameStyle(QFrame::Box | QFrame::Plain);
     eLabel->setTextFormat(Qt::PlainText);
     eLabel->setAutoFillBackground(true);
@@ -40,12 +45,11 @@ frmHelp::frmHelp(const QString& readmePath, bool locked, int flatStyle, QWidget*
     eLabel->installEventFilter(this);
 
     eButton[0] = new QPushButton(QStringLiteral("..."), this);
-    eButton[0]->setGeometry(408, 8, 17, 17);
     eButton[0]->setToolTip(Text(455));
     // A click leaves the focus where it is, so that a click while the list is down closes it.
     eButton[0]->setFocusPolicy(Qt::TabFocus);
     eButton[1] = new QPushButton(Text(453), this);
-    eButton[1]->setGeometry(344, 280, 81, 25);
+    eButton[1]->setMinimumSize(std::max(81, eButton[1]->sizeHint().width()), 25);
     for (int i = 0; i < 2; ++i) {
         eButton[i]->setObjectName(QStringLiteral("eButton%1").arg(i));
         eButton[i]->setAutoDefault(false);
@@ -54,22 +58,42 @@ frmHelp::frmHelp(const QString& readmePath, bool locked, int flatStyle, QWidget*
     connect(eButton[1], &QPushButton::clicked, this, &QDialog::close);
     if (flatStyle != 0) MakeFlat(eButton[1]);
     if (flatStyle == 2) MakeFlat(eButton[0]);
+    // The topic row is as tall as its text needs (17 pixels in the design); "..." is square.
+    const int row = std::max(17, eLabel->fontMetrics().height() + 2 * eLabel->frameWidth());
+    eLabel->setFixedHeight(row);
+    eButton[0]->setFixedSize(
+        std::max(row, eButton[0]->fontMetrics().horizontalAdvance(eButton[0]->text()) + 6), row);
 
     eText = new QPlainTextEdit(this);
     eText->setObjectName(QStringLiteral("eText"));
-    eText->setGeometry(8, 32, 417, 241);
     eText->setReadOnly(true);
     eText->setFont(FixedPitchFont());
     eText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     eText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
+    // Not in the layout: the list drops down over the upper part of the text box.
     eList = new QListWidget(this);
     eList->setObjectName(QStringLiteral("eList"));
-    eList->setGeometry(8, 24, 417, 156);
     eList->setFont(FixedPitchFont());
     eList->hide();
     eList->installEventFilter(this);
     eList->viewport()->installEventFilter(this);
+
+    auto* top = new QHBoxLayout;
+    top->setSpacing(0);
+    top->addWidget(eLabel, 1);
+    top->addWidget(eButton[0]);
+    auto* bottom = new QHBoxLayout;
+    bottom->addStretch(1);
+    bottom->addWidget(eButton[1]);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 5, 8);
+    layout->setSpacing(7);
+    layout->addLayout(top);
+    layout->addWidget(eText, 1);
+    layout->addLayout(bottom);
+    setMinimumSize(DesignedClient.expandedTo(layout->minimumSize()));
+    resize(minimumSize());
 
     readme_ = ReadReadme(readmePath, locked);
     for (const ReadmeTopic& topic : readme_.topics)
@@ -90,6 +114,15 @@ frmHelp::frmHelp(const QString& readmePath, bool locked, int flatStyle, QWidget*
 
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     move(screen.center() - rect().center());
+}
+
+void frmHelp::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The list hangs from the topic row over the text box, as wide as the box, half its height or
+    // the design's 156 pixels.
+    const QRect text = eText->geometry();
+    eList->setGeometry(text.left(), eLabel->geometry().bottom(), text.width(),
+                       std::max(156, text.height() / 2));
 }
 
 void frmHelp::ToggleList() {

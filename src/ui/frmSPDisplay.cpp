@@ -19,12 +19,6 @@ frmSPDisplay::frmSPDisplay(bool topmost) {
     if (topmost) flags |= Qt::WindowStaysOnTopHint;
     setWindowFlags(flags);
     setAttribute(Qt::WA_ShowWithoutActivating);
-    // The border is drawn here; the client area begins at 1, 1 of the screen.
-    const QPoint corner =
-        QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->geometry().topLeft() : QPoint();
-    setGeometry(QRect(corner, QSize(ClientWidth + 2, ClientHeight + 2)));
-    setFixedSize(size());
-
     lTest = new QLabel(this);
     lTest->setObjectName(QStringLiteral("lTest"));
     lTest->setTextFormat(Qt::PlainText); // no access keys, no markup
@@ -33,7 +27,16 @@ frmSPDisplay::frmSPDisplay(bool topmost) {
     font.setPointSize(24);
     font.setBold(true);
     lTest->setFont(font);
-    lTest->setGeometry(1 + 40, 1 - 1, 1600, 36);
+
+    // The border is drawn here; the client area begins at 1, 1 of the screen. It is as wide as
+    // designed where the screen allows, and as tall as the line of text needs (34 pixels designed).
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, ClientWidth + 2, ClientHeight + 2);
+    client_ = QRect(1, 1, std::min(ClientWidth, area.width() - 2),
+                    std::max(ClientHeight, QFontMetrics(font).height()));
+    setGeometry(QRect(area.topLeft(), client_.size() + QSize(2, 2)));
+    setFixedSize(size());
+    lTest->setGeometry(client_.adjusted(40, 0, 0, 0));
 }
 
 void frmSPDisplay::SetText(const QString& text) {
@@ -46,9 +49,8 @@ QString frmSPDisplay::Text() const {
 
 void frmSPDisplay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect client(1, 1, ClientWidth, ClientHeight);
     painter.fillRect(rect(), palette().window());
-    painter.drawPixmap(client, PicturePixmap(MiniDisplayBackground, client.size(), devicePixelRatioF()));
+    painter.drawPixmap(client_, PicturePixmap(MiniDisplayBackground, client_.size(), devicePixelRatioF()));
     painter.setPen(palette().windowText().color());
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }

@@ -1,6 +1,6 @@
 // The mini display window: a fixed strip along the top of the screen (client area 1598 x 34
-// pixels inside a one-pixel border, not in the task bar, taking no focus) with a background
-// picture and one line of large bold text, lTest.
+// pixels inside a one-pixel border, narrower on a narrower screen, taller for a taller font; not in the task
+// bar, taking no focus) with a background picture and one line of large bold text, lTest.
 #pragma once
 
 #include <QWidget>
@@ -22,4 +22,5 @@ protected:
 
 private:
     QLabel* lTest = nullptr;
+    QRect client_; // inside the border
 };
