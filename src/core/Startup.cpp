@@ -86,7 +86,7 @@ void Startup::ApplyKioskMode() {
     if (st.GetFileInfos) {
         w.SetPanelHeight(68);
         QRect text = w.Get(Control::eText).Place;
-        text.moveTop(32);
+        text.moveTop(p_.layout.RowBelowPosition());
         w.SetPlace(Control::eText, 0, text);
     } else {
         w.SetPanelHeight(27);
@@ -268,7 +268,9 @@ bool Startup::RunSequence(const Process& process) {
     p_.clock.DoEvents();
     SeedRandom(p_.clock.Hundredths());
 
-    // Default window rectangle: the designed size, centred on the screen.
+    // Default window rectangle: the designed size (wider and taller where the font needs it),
+    // centred on the screen.
+    p_.layout.FitToFont();
     const double tx = p_.view.TwipsPerPixelX(), ty = p_.view.TwipsPerPixelY();
     const QSize designed = p_.view.DesignedOuterPixels(), screen = p_.view.ScreenPixels();
     p_.settings.WindowWidth = qRound(designed.width() * tx);
@@ -284,7 +286,6 @@ bool Startup::RunSequence(const Process& process) {
     p_.window.SetWindowIcon(200);
     p_.window.SetWindowCaption(Text(0));
     p_.play.SongTitle = Text(0);
-    p_.layout.FitControlStrip();
 
     p_.view.SetSplashStatus(Text(102));
     if (!s.Has("/FAILSAVE") && !s.Has("/NOLOADSETTINGS") && !s.Has("/DEFAULT"))

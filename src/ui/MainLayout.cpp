@@ -91,11 +91,7 @@ void MainLayout::PlaceControls() {
     };
 
     setLeft(Control::ePicX, 0, W - 2 * place(Control::ePicX, 0).width() - m);
-    const QRect timerImage = place(Control::eImage, 1);
-    const int timerRight = timerImage.left() + timerImage.width();
-    const double mid = ((m + timerRight) + (W - m - place(Control::ePic, 3).width())) / 2.0;
-    // Never left of the gap after the timer image (232 pixels at the designed strip).
-    setLeft(Control::ePic, 3, std::max(static_cast<int>(std::nearbyint(mid)), timerRight + StripGap));
+    setLeft(Control::ePic, 3, SpectrumLeft(W));
 
     const int F = std::max(W - 2 * m, 0);
     for (auto [c, i] : {std::pair{Control::eDropDown, 0},
@@ -120,7 +116,7 @@ void MainLayout::PlaceControls() {
     }
     w.SetPlace(Control::eLabel, 9, title);
 
-    const int panel = w.PanelHeight;
+    const int panel = PanelPixels();
     w.SetPlace(Control::ePic, 0, {0, std::max(H - panel, 0), W, panel});
     const int P = H - panel;
     QRect list = place(Control::lPlayList, 0);
@@ -138,6 +134,16 @@ void MainLayout::PlaceControls() {
     w.SetPlace(Control::eDropDown, 1, drop1);
 }
 
+int MainLayout::SpectrumLeft(int clientWidth) const {
+    const WindowState& w = p_.window;
+    const QRect timerImage = w.Get(Control::eImage, 1).Place;
+    const int timerRight = timerImage.left() + timerImage.width();
+    const double mid =
+        ((Margin + timerRight) + (clientWidth - Margin - w.Get(Control::ePic, 3).Place.width())) / 2.0;
+    // Never left of the gap after the timer image (232 pixels at the designed strip).
+    return std::max(static_cast<int>(std::nearbyint(mid)), timerRight + StripGap);
+}
+
 void MainLayout::StoreWindowRectangle() {
     Settings& st = p_.settings;
     const QRect outer = p_.view.OuterRectPixels();
@@ -148,7 +154,7 @@ void MainLayout::StoreWindowRectangle() {
     st.WindowHeight = qRound(outer.height() * ty);
 }
 
-void MainLayout::FitControlStrip() {
+void MainLayout::FitToFont() {
     WindowState& w = p_.window;
     // The widest text each box shows: its caption, and for the repeat label every mode's.
     auto needed = [&](int index) {
@@ -160,18 +166,57 @@ void MainLayout::FitControlStrip() {
             size = size.expandedTo(p_.view.LabelSize(text));
         return size;
     };
-    int height = StripLabelHeight;
+    const int textHeight = p_.view.LabelSize(QStringLiteral("Xg")).height();
+    titleGrowth_ = std::max(0, textHeight - TitleHeight);
+    int height = std::max(StripLabelHeight, textHeight);
     for (int i = 0; i <= 7; ++i)
         height = std::max(height, needed(i).height());
+    stripGrowth_ = height - StripLabelHeight;
+    infoGrowth_ = 2 * stripGrowth_;
+
+    // The title row and the position bar below it.
+    auto setTopAndHeight = [&](Control c, int i, int top, int rowHeight) {
+        QRect r = w.Get(c, i).Place;
+        r.moveTop(top);
+        r.setHeight(rowHeight);
+        w.SetPlace(c, i, r);
+    };
+    setTopAndHeight(Control::eLabel, 9, 0, TitleHeight + titleGrowth_);
+    setTopAndHeight(Control::eButton, 1, 0, 17 + titleGrowth_);
+    setTopAndHeight(Control::ePic, 1, 16 + titleGrowth_, 10);
+    setTopAndHeight(Control::ePic, 2, 24 + titleGrowth_, 9);
+
     // From the left: the six buttons 4 pixels apart, 12 pixels to the volume label, then the repeat
-    // label and the timer image as designed.
+    // label and the timer image as designed; the timer image and the analyzer stay centred on the row.
+    const int stripTop = StripTop + titleGrowth_;
     int left = Margin;
     for (int i = 0; i <= 7; ++i) {
         const int width = std::max(StripLabelWidth, needed(i).width());
-        w.SetPlace(Control::eLabel, i, {left, StripTop, width, height});
+        w.SetPlace(Control::eLabel, i, {left, stripTop, width, height});
         left += width + (i == 5 ? 12 : 4);
     }
     QRect timer = w.Get(Control::eImage, 1).Place;
-    timer.moveLeft(left + 2);
+    timer.moveTo(left + 2, 33 + titleGrowth_ + stripGrowth_ / 2);
     w.SetPlace(Control::eImage, 1, timer);
+    QRect spectrum = w.Get(Control::ePic, 3).Place;
+    spectrum.moveTop(28 + titleGrowth_ + stripGrowth_ / 2);
+    w.SetPlace(Control::ePic, 3, spectrum);
+    setTopAndHeight(Control::eText, 0, 56 + titleGrowth_ + stripGrowth_, 33 + infoGrowth_);
+
+    // The least width at which the analyzer, placed by the rule, keeps a margin to the right edge.
+    int least = timer.left() + timer.width() + StripGap + spectrum.width() + Margin;
+    while (SpectrumLeft(least) + spectrum.width() + Margin > least)
+        ++least;
+    w.SetMinimumClientWidth(least);
+}
+
+int MainLayout::PanelPixels() const {
+    const WindowState& w = p_.window;
+    const bool stripShown = w.Get(Control::eLabel, 0).Visible;
+    const bool infoShown = w.PanelHeight >= 68; // 68 (kiosk), 91 and 92 hold the information box
+    return w.PanelHeight + titleGrowth_ + (stripShown ? stripGrowth_ : 0) + (infoShown ? infoGrowth_ : 0);
+}
+
+int MainLayout::RowBelowPosition() const {
+    return StripTop + titleGrowth_;
 }

@@ -14,9 +14,20 @@ public:
     void Form_Resize();
     // The rule's placing of the controls for the window's inner size, whatever the window's state.
     void PlaceControls();
-    // Widens (and heightens) the control strip's boxes where the window's font needs more than
-    // their designed 20 x 17 pixels, and moves the boxes after them along.
-    void FitControlStrip();
+    // Fits the panel to the window's font: the control strip's boxes widen where their texts need
+    // more than the designed 20 x 17 pixels (moving the boxes after them along), and the title row,
+    // the strip and the information box grow taller where the font is taller than the design's,
+    // pushing the rows below them down and the panel taller. The window's least inner width follows
+    // the strip, so the analyzer beside it always lies inside the window.
+    void FitToFont();
+    // The panel's height for its arrangement (PanelHeight) with the rows the font made taller.
+    int PanelPixels() const;
+    // Top of the row below the position bar: where the information box moves when the strip is
+    // hidden (kiosk mode).
+    int RowBelowPosition() const;
+    // Left edge of the analyzer in a window `clientWidth` pixels wide inside: midway between the
+    // timer image and the right margin, never closer to the timer image than StripGap.
+    int SpectrumLeft(int clientWidth) const;
     // Stores the window's outer rectangle in the settings (WindowLeft..WindowHeight, whole twips).
     void StoreWindowRectangle();
 
@@ -28,7 +39,13 @@ public:
     static constexpr int StripLabelHeight = 17;
     static constexpr int StripTop = 32;
     static constexpr int StripGap = 6; // between the timer image and the spectrum box
+    static constexpr int TitleHeight = 18;
 
 private:
     Player& p_;
+    // Extra height the font needs over the design, pixels: the title row, the strip's row and the
+    // information box (two lines of text).
+    int titleGrowth_ = 0;
+    int stripGrowth_ = 0;
+    int infoGrowth_ = 0;
 };

@@ -78,6 +78,7 @@ void WindowState::HideMenuBySwitch(const QString& menu, int index) {
 VELLORIA_WINDOW_SETTER(SetWindowCaption, Caption, const QString&)
 VELLORIA_WINDOW_SETTER(SetWindowIcon, Icon, int)
 VELLORIA_WINDOW_SETTER(SetPanelHeight, PanelHeight, int)
+VELLORIA_WINDOW_SETTER(SetMinimumClientWidth, MinimumClientWidth, int)
 VELLORIA_WINDOW_SETTER(SetHorizontalExtent, HorizontalExtent, int)
 VELLORIA_WINDOW_SETTER(SetMenuBarEnabled, MenuBarEnabled, bool)
 VELLORIA_WINDOW_SETTER(SetDropsAllowed, DropsAllowed, bool)

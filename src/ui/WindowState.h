@@ -81,7 +81,8 @@ public:
     // Window-wide state.
     QString Caption;            // window caption
     int Icon = 200;             // window icon number
-    int PanelHeight = 91;       // height of the lower panel ePic(0), pixels
+    int PanelHeight = 91;       // designed height of the lower panel ePic(0), pixels
+    int MinimumClientWidth = 0; // the window is never narrower inside: the strip and analyzer fit
     int HorizontalExtent = 0;   // horizontal scroll extent of lPlayList, pixels
     bool MenuBarEnabled = true; // the six menus of the bar (SetBusy greys them)
     bool DropsAllowed = true;   // the window, the playlist and the strip labels accept dropped files
@@ -89,6 +90,7 @@ public:
     void SetWindowCaption(const QString& caption);
     void SetWindowIcon(int icon);
     void SetPanelHeight(int height);
+    void SetMinimumClientWidth(int pixels);
     void SetHorizontalExtent(int pixels);
     void SetMenuBarEnabled(bool enabled);
     void SetDropsAllowed(bool allowed);

@@ -216,6 +216,7 @@ void frmPlayer::MirrorWindow() {
     if (icon == icons_.end()) icon = icons_.emplace(w.Icon, PictureIcon(w.Icon)).first;
     if (windowIcon().cacheKey() != icon->second.cacheKey()) setWindowIcon(icon->second);
     setAcceptDrops(w.DropsAllowed);
+    client_->setMinimumWidth(MinimumClientWidth());
     // The fixed-pitch list font sets the width of a character; the extent counts 7 pixels for one.
     auto* delegate = static_cast<PlaylistDelegate*>(lPlayList->itemDelegate());
     const int charWidth = QFontMetrics(lPlayList->font()).horizontalAdvance(u'M');
@@ -420,8 +421,15 @@ QSize frmPlayer::DesignedOuterPixels() const {
                        frameGeometry().right() - geometry().right(),
                        frameGeometry().bottom() - geometry().bottom())
             : QMargins();
-    return QSize(MainLayout::ClientWidth + frame.left() + frame.right(),
-                 MainLayout::ClientHeight + menuBar()->sizeHint().height() + frame.top() + frame.bottom());
+    // Wider where the strip or the menu bar needs more room, taller by what the font adds to the panel.
+    const int width = std::max(MainLayout::ClientWidth, MinimumClientWidth());
+    const int height = MainLayout::ClientHeight + player_->layout.PanelPixels() - player_->window.PanelHeight;
+    return QSize(width + frame.left() + frame.right(),
+                 height + menuBar()->sizeHint().height() + frame.top() + frame.bottom());
+}
+
+int frmPlayer::MinimumClientWidth() const {
+    return std::max(player_->window.MinimumClientWidth, menuBar()->sizeHint().width());
 }
 
 QRect frmPlayer::OuterRectPixels() const {
@@ -564,34 +572,42 @@ QStringList frmPlayer::OpenFilesDialog(const QString& title, const std::vector<F
                                        const QString& initialDir, bool multiple) {
     const QString filter = DialogFilter(filters);
     const auto options = QFileDialog::HideNameFilterDetails;
-    if (multiple) return QFileDialog::getOpenFileNames(this, title, initialDir, filter, nullptr, options);
-    const QString file = QFileDialog::getOpenFileName(this, title, initialDir, filter, nullptr, options);
+    if (multiple)
+        return QFileDialog::getOpenFileNames(DialogOwner(), title, initialDir, filter, nullptr, options);
+    const QString file =
+        QFileDialog::getOpenFileName(DialogOwner(), title, initialDir, filter, nullptr, options);
     return file.isEmpty() ? QStringList() : QStringList{file};
 }
 
 QString frmPlayer::SaveFileDialog(const QString& title, const std::vector<FileFilter>& filters,
                                   const QString& initialDir) {
-    return QFileDialog::getSaveFileName(this, title, initialDir, DialogFilter(filters), nullptr,
+    return QFileDialog::getSaveFileName(DialogOwner(), title, initialDir, DialogFilter(filters), nullptr,
                                         QFileDialog::HideNameFilterDetails);
 }
 
 QString frmPlayer::BrowseFolder(const QString& title) {
-    return QFileDialog::getExistingDirectory(this, title, QString(), QFileDialog::ShowDirsOnly);
+    return QFileDialog::getExistingDirectory(DialogOwner(), title, QString(), QFileDialog::ShowDirsOnly);
 }
 
 QString frmPlayer::InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     bool ok = false;
-    const QString answer = QInputDialog::getText(this, title, prompt, QLineEdit::Normal, defaultText, &ok);
+    const QString answer =
+        QInputDialog::getText(DialogOwner(), title, prompt, QLineEdit::Normal, defaultText, &ok);
     return ok ? answer : QString();
 }
 
 bool frmPlayer::Confirm(const QString& title, const QString& question) {
-    return QMessageBox::question(this, title, question, QMessageBox::Yes | QMessageBox::No,
+    return QMessageBox::question(DialogOwner(), title, question, QMessageBox::Yes | QMessageBox::No,
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
 void frmPlayer::ShowMessage(const QString& title, const QString& text) {
-    QMessageBox::warning(this, title, text);
+    QMessageBox::warning(DialogOwner(), title, text);
+}
+
+QWidget* frmPlayer::DialogOwner() {
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : this;
 }
 
 // --- PlayerView: desktop and menus

@@ -114,6 +114,11 @@ private:
     void MirrorWindow();
     bool DropDownEvent(int index, QEvent* event);
     void ApplyPendingOuterSize();
+    // The window a message or a question belongs to: the player's window the user is in (a dialog
+    // that raised it), so that it comes back to that window when it closes; else the main window.
+    QWidget* DialogOwner();
+    // The least inner width: the control strip with the analyzer, and the menu bar unfolded.
+    int MinimumClientWidth() const;
     // Drag and drop (frmPlayerDrops.cpp): the strip labels that take drops, drops on a label, and a
     // drag out of the playlist.
     void SetUpDrops();

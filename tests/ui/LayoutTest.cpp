@@ -107,34 +107,65 @@ TEST_F(LayoutTest, MinimizingStopsTheSpectrumAndRestoringStartsIt) {
 
 // The strip's boxes keep their designed 20 x 17 pixels where the text fits, and grow (moving the
 // boxes after them) where the window's font needs more; the repeat label fits every mode's text.
-TEST_F(LayoutTest, StripBoxesFitTheirTextsInTheWindowFont) {
+// A taller font makes the title row, the strip and the information box taller, the rows below
+// them move down and the panel grows by as much; the window is never narrower than the strip with
+// the analyzer beside it (the design's 374 pixels).
+TEST_F(LayoutTest, ThePanelFitsTheWindowFont) {
     struct Case {
         int charWidth, textHeight;
-        int lefts[8], widths[8], height, timerLeft, spectrumMin;
+        int lefts[8], widths[8], top, height, timerLeft, spectrumMin, textTop, textHeight2, panel, leastWidth;
     };
     const Case cases[] = {
         // Narrow font: the design.
-        {5, 15, {8, 32, 56, 80, 104, 128, 160, 184}, {20, 20, 20, 20, 20, 20, 20, 20}, 17, 210, 232},
-        // Wide font: "<<" 2 chars -> 18 wide, "|->" 3 -> 25, "Vol" 3 -> 25, "123" 3 -> 25.
-        {7, 19, {8, 32, 56, 80, 104, 128, 165, 194}, {20, 20, 20, 20, 20, 25, 25, 25}, 19, 225, 247},
+        {5,
+         15,
+         {8, 32, 56, 80, 104, 128, 160, 184},
+         {20, 20, 20, 20, 20, 20, 20, 20},
+         32,
+         17,
+         210,
+         232,
+         56,
+         33,
+         91,
+         374},
+        // Wide font: "<<" 2 chars -> 18 wide, "|->" 3 -> 25, "Vol" 3 -> 25, "123" 3 -> 25; one pixel
+        // more for the title, two for the strip, four for the information box.
+        {7,
+         19,
+         {8, 32, 56, 80, 104, 128, 165, 194},
+         {20, 20, 20, 20, 20, 25, 25, 25},
+         33,
+         19,
+         225,
+         247,
+         59,
+         37,
+         98,
+         388},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.charWidth << " pixels per character");
         view.CharWidth = c.charWidth;
         view.TextHeight = c.textHeight;
         p().layout.SetDesignPlaces();
-        p().layout.FitControlStrip();
+        p().layout.FitToFont();
         const WindowState& w = p().window;
         for (int i = 0; i <= 7; ++i) {
-            EXPECT_EQ(w.Get(Control::eLabel, i).Place, QRect(c.lefts[i], 32, c.widths[i], c.height)) << i;
+            EXPECT_EQ(w.Get(Control::eLabel, i).Place, QRect(c.lefts[i], c.top, c.widths[i], c.height)) << i;
             EXPECT_GE(w.Get(Control::eLabel, i).Place.width(),
                       view.LabelSize(w.Get(Control::eLabel, i).Caption).width());
         }
         EXPECT_EQ(w.Get(Control::eImage, 1).Place.left(), c.timerLeft);
+        EXPECT_EQ(w.Get(Control::eText, 0).Place.top(), c.textTop);
+        EXPECT_EQ(w.Get(Control::eText, 0).Place.height(), c.textHeight2);
+        // The least width keeps the analyzer, placed midway, 8 pixels from the right edge.
+        EXPECT_EQ(w.MinimumClientWidth, c.leastWidth);
         view.Shown = WindowShow::Normal;
         view.Client = QSize(300, 394); // narrow: the spectrum box stays right of the timer image
         p().layout.Form_Resize();
         EXPECT_EQ(w.Get(Control::ePic, 3).Place.left(), c.spectrumMin);
+        EXPECT_EQ(w.Get(Control::ePic, 0).Place, QRect(0, 394 - c.panel, 300, c.panel));
     }
 }
 

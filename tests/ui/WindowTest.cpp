@@ -132,14 +132,17 @@ TEST_F(WindowTest, WidgetsFollowTheLayoutRule) {
     QWidget* drop = window->Widget(Control::eDropDown, 1);
     EXPECT_EQ(drop->geometry().bottom() + 1, client.height() - 91);
 
-    window->resize(12, 150); // as narrow as the window goes: nothing negative, no error
+    window->resize(12, 100); // as small as the window goes: nothing negative, no error
     QApplication::processEvents();
     const QSize narrow = window->centralWidget()->size();
     EXPECT_EQ(list->width(), std::max(narrow.width() - 16, 0));
     EXPECT_EQ(list->height(), std::max(narrow.height() - 91 - 40, 0));
-    // The spectrum box stays 6 pixels right of the timer image (232 with the designed strip).
+    // The spectrum box stays 6 pixels right of the timer image (232 with the designed strip), and
+    // the window stays wide enough to hold it.
     const int timerRight = window->Widget(Control::eImage, 1)->geometry().right() + 1;
-    EXPECT_EQ(window->Widget(Control::ePic, 3)->x(), std::max(timerRight + 6, 232));
+    const QRect spectrum = window->Widget(Control::ePic, 3)->geometry();
+    EXPECT_GE(spectrum.x(), std::max(timerRight + 6, 232));
+    EXPECT_LE(spectrum.right() + 8, narrow.width() - 1);
 }
 
 TEST_F(WindowTest, StripClicksReachTheLogicAndTheQueueShows) {
