@@ -203,11 +203,11 @@ void frmAutoRefresh::closeEvent(QCloseEvent* event) {
         return;
     }
     closing_ = true;
-    // The refresh that follows a change lets events run: the window stays out of the way meanwhile.
+    // The refresh that follows a change lets events run: the window goes out of the way meanwhile.
+    // It is hidden, not minimized: a window manager minimizes a dialog's main window with it.
     if (setup_.Changed) {
-        setWindowFlag(Qt::WindowStaysOnTopHint, true);
         setEnabled(false);
-        showMinimized();
+        hide();
     }
     setup_.Unload(eOptions->isChecked(), eText->text());
     event->accept();

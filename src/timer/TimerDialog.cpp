@@ -40,9 +40,9 @@ bool TimerDialog::ValidEntry(const QString& t, int mode, int now) {
 void TimerDialog::Load() {
     TimerState& t = p_.timer;
     t.TimerDialogOpen = true;
-    const int mode = t.TimerMode;
-    const int target = t.TimerTarget;
-    const bool shutdown = t.TimerShutdown;
+    const int mode = openedMode_ = t.TimerMode;
+    const int target = openedTarget_ = t.TimerTarget;
+    const bool shutdown = openedShutdown_ = t.TimerShutdown;
     t.TimerMode = TimerOff;
     p_.timerIndicator.SetTimerImage();
 
@@ -90,6 +90,16 @@ bool TimerDialog::Close() {
     p_.timerIndicator.SetTimerImage();
     Unload();
     return true;
+}
+
+void TimerDialog::Cancel() {
+    if (!loaded_) return;
+    TimerState& t = p_.timer;
+    t.TimerMode = openedMode_;
+    t.TimerTarget = openedTarget_;
+    t.TimerShutdown = openedShutdown_;
+    p_.timerIndicator.SetTimerImage();
+    Unload();
 }
 
 void TimerDialog::Unload() {

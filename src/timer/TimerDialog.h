@@ -33,6 +33,8 @@ public:
     // The dialog closes and sets the timer: false (and the message "Invalid time") when the chosen
     // mode's entry is no valid time; the dialog then stays open.
     bool Close();
+    // Esc: the dialog goes and the timer that ran when it opened runs on, as it was.
+    void Cancel();
     // The dialog goes without setting anything (the player's exit).
     void Unload();
     // The dialog's 1-second clock.
@@ -49,4 +51,8 @@ public:
 private:
     Player& p_;
     bool loaded_ = false;
+    // The timer as it ran when the dialog opened.
+    int openedMode_ = 0;
+    int openedTarget_ = 0;
+    bool openedShutdown_ = false;
 };

@@ -106,6 +106,10 @@ void frmTimer::closeEvent(QCloseEvent* event) {
     event->ignore();
 }
 
+// Esc cancels, as in every other dialog: the timer stays as it was when the dialog opened.
 void frmTimer::reject() {
-    CloseDialog();
+    logic_.Cancel();
+    closing_ = true;
+    hide();
+    deleteLater();
 }

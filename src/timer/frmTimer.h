@@ -1,6 +1,6 @@
 // The timer dialog: "&Off" and the four timer modes, each with its time box (hh:mm), "&Shutdown
 // computer" for the two end modes, the current time, and "&Close", which sets the timer (the close
-// box and Esc do the same). What it does is TimerDialog's; this window shows it.
+// box does the same; Esc leaves the timer as it was). What it does is TimerDialog's; this window shows it.
 #pragma once
 
 #include "timer/TimerDialog.h"

@@ -36,6 +36,27 @@ TEST(TimerEntry, OnlyTimesOfTheDayAndDelaysThatAreNotNothing) {
             << '"' << c.text << "\" in mode " << c.mode;
 }
 
+// Esc cancels: whatever was chosen meanwhile, the timer that ran when the dialog opened runs on.
+TEST_F(TimerDialogTest, CancelLeavesTheTimerAsItWas) {
+    SetTimeOfDay(clock, 7, 30, 10);
+    t().TimerMode = EndAfterDelay;
+    t().TimerTarget = 8 * 60;
+    t().TimerShutdown = true;
+    TimerDialog dialog(p());
+    dialog.Load();
+    EXPECT_EQ(t().TimerMode, TimerOff);
+    dialog.Select(StartAtTime);
+    dialog.fields.times[StartAtTime - 1] = QStringLiteral("09:00");
+    dialog.Cancel();
+    EXPECT_FALSE(t().TimerDialogOpen);
+    EXPECT_FALSE(clock.TimerRunning(TimerDialogTimerId));
+    EXPECT_EQ(t().TimerMode, EndAfterDelay);
+    EXPECT_EQ(t().TimerTarget, 8 * 60);
+    EXPECT_TRUE(t().TimerShutdown);
+    EXPECT_EQ(p().window.Get(Control::eImage, 1).Picture, 231);
+    EXPECT_TRUE(view.Messages.empty());
+}
+
 TEST_F(TimerDialogTest, AnInvalidTimeKeepsTheDialogOpenAndTheCommandsIgnored) {
     SetTimeOfDay(clock, 7, 30, 10);
     TimerDialog dialog(p());

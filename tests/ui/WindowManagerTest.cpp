@@ -3,21 +3,33 @@
 // server (xdotool), as a user's reach the player. The sound engine is the real one on its null
 // output.
 #include "base/EventClock.h"
+#include "base/TextTable.h"
 #include "support/MainWindowFixture.h"
 #include "support/QtPrinters.h"
 #include "support/TestApplication.h"
 #include "support/ToolRun.h"
+#include "timer/TimerState.h"
+#include "timer/frmTimer.h"
 #include "ui/frmInfo.h"
 #include "ui/frmPlayer.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -191,6 +203,152 @@ TEST_F(WindowManager, TheStripsTextsFitTheirBoxes) {
         EXPECT_GT(window->Widget(Control::eImage, 1)->x(), right);
     }
     QApplication::setFont(original);
+}
+
+// The about window opened from the Info menu takes the keyboard: Esc typed next closes it, and the
+// player goes on.
+TEST_F(WindowManager, AboutFromTheMenuClosesWithEsc) {
+    Open();
+    ASSERT_TRUE(Activate(*window));
+    p().menuCommands.Choose(QStringLiteral("mHm"), 2);
+    ASSERT_TRUE(SpinUntil([&] { return splash.isVisible() && splash.isActiveWindow(); }));
+    ASSERT_TRUE(XDo({QStringLiteral("key"), QStringLiteral("Escape")}));
+    EXPECT_TRUE(SpinUntil([&] { return splash.isHidden(); }));
+    EXPECT_TRUE(window->isVisible());
+}
+
+// The title bars carry only the windows' own buttons, as the window manager reads them from the
+// Motif hints: the info window neither minimizes nor maximizes, the help viewer minimizes but does
+// not maximize (its border still resizes it), the main window does both.
+TEST_F(WindowManager, TheTitleBarsCarryOnlyTheWindowsOwnButtons) {
+    Open();
+    constexpr unsigned MinimizeButton = 0x20, MaximizeButton = 0x40; // Motif decoration bits
+    // The decorations asked of the window manager, for the shown window titled `title`.
+    auto decorations = [](const QString& title) {
+        unsigned bits = 0;
+        EXPECT_TRUE(SpinUntil([&] {
+            const QString id =
+                RunTool(QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                         QStringLiteral("^%1$").arg(QRegularExpression::escape(title))})
+                    .out.trimmed()
+                    .section(u'\n', -1);
+            const QStringList hints = RunTool(QStringLiteral("xprop"),
+                                              {QStringLiteral("-id"), id, QStringLiteral("_MOTIF_WM_HINTS")})
+                                          .out.section(u'=', 1)
+                                          .split(u',');
+            if (hints.size() < 3) return false;
+            bits = hints[2].trimmed().toUInt(nullptr, 16);
+            return true;
+        })) << title.toStdString();
+        return bits;
+    };
+    splash.ShowAbout(false, QChar());
+    const unsigned info = decorations(Text(100));
+    EXPECT_EQ(info & (MinimizeButton | MaximizeButton), 0u) << std::hex << info;
+    splash.hide();
+    window->OpenHelp();
+    const unsigned help = decorations(Text(450));
+    EXPECT_EQ(help & (MinimizeButton | MaximizeButton), MinimizeButton) << std::hex << help;
+}
+
+// "Invalid time" belongs to the timer dialog that raised it: once it is closed the keyboard is back
+// in the dialog's time box, so the corrected time typed next and Enter set the timer (they neither
+// change the volume nor the song). Esc then leaves the timer as it was.
+TEST_F(WindowManager, AMessageGivesTheKeyboardBackToTheDialogThatRaisedIt) {
+    Open();
+    ASSERT_TRUE(Activate(*window));
+    const int volume = p().settings.Volume;
+    window->OpenTimerDialog();
+    frmTimer* dialog = nullptr;
+    ASSERT_TRUE(SpinUntil([&] {
+        dialog = window->findChild<frmTimer*>();
+        return dialog && dialog->isVisible();
+    }));
+    ASSERT_TRUE(Activate(*dialog));
+    dialog->eSelect[StartAtTime]->click();
+    dialog->eText[0]->setFocus();
+    dialog->eText[0]->selectAll();
+    // The message runs its own event loop: it is answered from there, by a key typed through the
+    // X server as a user would.
+    QWidget* owner = nullptr;
+    QTimer answer;
+    answer.setInterval(50);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* box = QApplication::activeModalWidget();
+        if (!box || !box->isActiveWindow()) return;
+        answer.stop();
+        owner = box->parentWidget();
+        QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+    });
+    answer.start();
+    ASSERT_TRUE(XDo({QStringLiteral("type"), QStringLiteral("24:00")}));
+    ASSERT_TRUE(XDo({QStringLiteral("key"), QStringLiteral("Return")}));
+    ASSERT_TRUE(SpinUntil([&] { return owner != nullptr && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(owner, dialog);
+    ASSERT_TRUE(SpinUntil([&] { return dialog->isActiveWindow() && dialog->eText[0]->hasFocus(); }))
+        << "the keyboard went to "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString()
+                                        : "nothing");
+
+    const int now = TimerState::CurrentMinute(p().clock);
+    const int later = (now + 61) % TimerState::MinutesPerDay;
+    const QString entry = QStringLiteral("%1:%2")
+                              .arg(later / 60, 2, 10, QLatin1Char('0'))
+                              .arg(later % 60, 2, 10, QLatin1Char('0'));
+    dialog->eText[0]->selectAll();
+    ASSERT_TRUE(XDo({QStringLiteral("type"), entry}));
+    ASSERT_TRUE(XDo({QStringLiteral("key"), QStringLiteral("Return")}));
+    ASSERT_TRUE(SpinUntil([&] { return p().timer.TimerMode == StartAtTime; }));
+    EXPECT_EQ(p().timer.TimerTarget, later);
+    EXPECT_EQ(p().settings.Volume, volume);
+
+    // Opened again, Esc leaves the timer as it is.
+    window->OpenTimerDialog();
+    QPointer<frmTimer> again;
+    ASSERT_TRUE(SpinUntil([&] {
+        for (frmTimer* d : window->findChildren<frmTimer*>())
+            if (d->isVisible()) again = d;
+        return again != nullptr;
+    }));
+    ASSERT_TRUE(Activate(*again));
+    again->eSelect[0]->click();
+    ASSERT_TRUE(XDo({QStringLiteral("key"), QStringLiteral("Escape")}));
+    ASSERT_TRUE(SpinUntil([&] { return !again || !again->isVisible(); }));
+    EXPECT_EQ(p().timer.TimerMode, StartAtTime);
+    EXPECT_EQ(p().timer.TimerTarget, later);
+}
+
+// Closing "Autorefresh setup" after a change runs the refresh with the window out of the way; the
+// main window stays as it was (openbox minimizes a dialog's main window with the dialog).
+TEST_F(WindowManager, ClosingTheAutorefreshSetupLeavesTheMainWindowAsItWas) {
+    Open();
+    ASSERT_TRUE(Activate(*window));
+    const QString music = Path(QStringLiteral("Music"));
+    ASSERT_TRUE(QDir().mkpath(music + QStringLiteral("/Rock")));
+    window->OpenAutoRefreshSetup();
+    QDialog* setup = nullptr;
+    ASSERT_TRUE(SpinUntil([&] {
+        setup = window->findChild<QDialog*>(QStringLiteral("frmAutoRefresh"));
+        return setup && setup->isVisible();
+    }));
+    ASSERT_TRUE(Activate(*setup));
+    auto* list = setup->findChild<QListWidget*>(QStringLiteral("lDirList"));
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(music)});
+    const QPoint at = list->viewport()->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &enter);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list->viewport(), &drop);
+    ASSERT_EQ(list->count(), 1);
+    setup->findChild<QPushButton*>(QStringLiteral("eButton3"))->click();
+    ASSERT_TRUE(SpinUntil([&] { return !p().autoRefresh.AutoRefreshSetupOpen; }));
+    // Give the window manager time to act on whatever the closing asked of it.
+    SpinUntil([] { return false; }, 1000);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_EQ(window->windowState() & Qt::WindowMinimized, 0);
 }
 
 } // namespace
