@@ -134,10 +134,13 @@ std::unique_ptr<AudioOutput> Engine::makeOutput(int type, const std::string& dev
 bool Engine::FSOUND_Init(int mixRate, int maxChannels, int) {
     FSOUND_Close();
     if (mixRate < 4000 || mixRate > 192000) return false;
-    mixRate_ = mixRate;
+    // The player asks for 44001 Hz. The engine mixes at 44100, the rate of CDs and of nearly every
+    // file, so that such a song is never converted here, and a device at another rate converts
+    // once (in the sound server). Any other rate asked for is taken as it is.
+    mixRate_ = mixRate == PlayerMixRate ? CdRate : mixRate;
     maxChannels_ = std::clamp(maxChannels, 2, 1024);
     channelStreams_.assign(static_cast<std::size_t>(maxChannels_), 0);
-    mixer_ = std::make_unique<Mixer>(mixRate);
+    mixer_ = std::make_unique<Mixer>(mixRate_);
     manualMs_ = manualFrames_ = 0;
 
     int type = outputType_;

@@ -157,7 +157,9 @@ private:
     std::unique_ptr<AudioOutput> output_;
     PacedOutput* paced_ = nullptr; // output_ when it is paced (manual clock drives it)
     int outputInUse_ = OutputNull;
-    int mixRate_ = 44100;
+    static constexpr int PlayerMixRate = 44001; // what the player asks FSOUND_Init for
+    static constexpr int CdRate = 44100;
+    int mixRate_ = CdRate;
     int maxChannels_ = 0;
     std::int64_t manualMs_ = 0;
     std::int64_t manualFrames_ = 0;

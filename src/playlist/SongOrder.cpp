@@ -100,7 +100,7 @@ void SongOrder::PlayNext(int direction, PlayNextOptions options) {
             // A queued song that is no longer in the playlist is dropped; the normal order goes on.
             if (found) {
                 list.CurrentEntry = queued;
-                if (p_.songControl.OpenSong({.fadeOld = true, .crossfade = crossfade})) {
+                if (p_.songControl.OpenSong({.fadeOld = forced || fadeOut, .crossfade = crossfade})) {
                     p_.SetBusy(false);
                     return;
                 }

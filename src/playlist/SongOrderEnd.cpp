@@ -56,9 +56,11 @@ void SongOrder::SongEnded(bool stillSounding, bool byUser) {
             p_.SetBusy(false);
             PlayNext(+1);
         } else {
+            // A song that ended by itself has nothing left to fade: the next one follows at once.
+            // One ended early (its skip limit, the user's "end song") fades out first.
             s.Paused = false;
             p_.UpdateDisplay(DisplayUpdate::State);
-            PlayNext(+1, {.fadeOut = true});
+            PlayNext(+1, {.fadeOut = stillSounding});
         }
     }
     g.EndWatch = true;

@@ -118,9 +118,22 @@ TEST_F(PlaybackAudioTest, TwoSongsCrossfadeWithoutAGapOrAClick) {
     EXPECT_LT(LargestStep(mix, songStart + 0.05, crossfadeStart + 11), 0.1);
 }
 
-TEST_F(PlaybackAudioTest, AStreamEndsAndTheNextFollowsWithoutAGap) {
+// A song that ends by itself is followed at once, with fading on (the default) as with it off, in
+// normal order and in repeat-single: it has nothing left to fade. The silence between the two is
+// measured in the mix the WAV writer wrote.
+struct EndCase {
+    const char* name;
+    bool fading;
+    int repeatMode;
+};
+
+class SongEndTest : public PlaybackAudioTest, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(SongEndTest, AStreamEndsAndTheNextFollowsWithoutAGap) {
+    const EndCase& c = GetParam();
     p().settings.EndSongMode = 0;
-    p().settings.Fading = false;
+    p().settings.Fading = c.fading;
+    p().settings.RepeatMode = c.repeatMode;
     AddTone(QStringLiteral("low.wav"), 3, LowTone);
     AddTone(QStringLiteral("high.wav"), 3, HighTone);
     // Time moves in 10-ms steps and the engine's news runs between them, as in the event loop;
@@ -129,22 +142,29 @@ TEST_F(PlaybackAudioTest, AStreamEndsAndTheNextFollowsWithoutAGap) {
     clock.Step = 0;
     StartClock();
     PlayEntry(0);
-    RunSeconds(5); // the first song, then most of the second
+    RunSeconds(5); // the first song, then most of the next
     const soundcheck::Sound mix = Mix();
     const auto [lowFrom, lowTo] = Heard(mix, LowTone);
-    const auto [highFrom, highTo] = Heard(mix, HighTone);
     ASSERT_GE(lowFrom, 0);
-    ASSERT_GE(highFrom, 0);
-    EXPECT_NEAR(lowTo - lowFrom, 3, 0.05);
-    EXPECT_GT(highFrom, lowTo - 0.05);
+    const double next = c.repeatMode == 0 ? lowTo : Heard(mix, HighTone).first;
+    ASSERT_GE(next, lowFrom + 2.9);
     // The engine reports the end as it mixes it: the next song follows without waiting for the
     // one-second clock. The silence between them is the longest run of silent samples there.
-    const double gap = soundcheck::longestSilence(mix, lowFrom + 1, highFrom + 1);
+    const double gap = soundcheck::longestSilence(mix, lowFrom + 1, lowFrom + 4.5);
     EXPECT_LE(gap, 0.05);
     RecordProperty("gap_ms", static_cast<int>(gap * 1000));
-    EXPECT_EQ(p().play.SongPath, dir.filePath(QStringLiteral("high.wav")));
+    EXPECT_EQ(p().play.SongPath, dir.filePath(QLatin1String(c.repeatMode == 0 ? "low.wav" : "high.wav")));
     EXPECT_TRUE(p().play.Playing);
 }
+
+INSTANTIATE_TEST_SUITE_P(Settings, SongEndTest,
+                         ::testing::Values(EndCase{"fading off", false, 1},
+                                           EndCase{"fading on, the default", true, 1},
+                                           EndCase{"repeat single", true, 0}),
+                         [](const ::testing::TestParamInfo<EndCase>& info) {
+                             return std::string(info.param.fading ? "FadingOn" : "FadingOff") +
+                                    (info.param.repeatMode == 0 ? "RepeatSingle" : "Normal");
+                         });
 
 TEST_F(PlaybackAudioTest, PauseFadesOutAndResumeFadesInWhereTheSongStopped) {
     p().settings.Fading = true;

@@ -101,7 +101,8 @@ TEST_F(RealTimeTest, WavWriterWritesTheMixInRealTime) {
     EXPECT_GT(early.seconds(), 0.3);
     sound.FSOUND_Close();
     const auto written = soundcheck::readWav(path);
-    EXPECT_EQ(written.rate, 44001);
+    // The player's 44001 Hz is mixed at the songs' own 44100: nothing of a CD-rate song is converted.
+    EXPECT_EQ(written.rate, 44100);
     EXPECT_GT(written.seconds(), 1.0);
     const double start = soundcheck::firstSound(written);
     ASSERT_GE(start, 0);
