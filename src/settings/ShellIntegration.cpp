@@ -12,6 +12,7 @@ namespace {
 
 const QString EntryGroup = QStringLiteral("Desktop Entry");
 const QString DefaultsGroup = QStringLiteral("Default Applications");
+const QString AddedGroup = QStringLiteral("Added Associations");
 // Marks the entries the player wrote itself; an entry without it belongs to someone else.
 const QString WrittenKey = QStringLiteral("X-Velloria-Written");
 
@@ -27,11 +28,20 @@ bool WriteFile(const QString& path, const QByteArray& text) {
     return AtomicFile::Write(path, text);
 }
 
+// Removes the file when it is there; false when it stays.
+bool RemoveFile(const QString& path) {
+    return !QFileInfo::exists(path) || QFile::remove(path);
+}
+
 } // namespace
 
 ShellIntegration::Places ShellIntegration::FromEnvironment() {
+    QStringList dataDirs;
+    for (const QString& dir : qEnvironmentVariable("XDG_DATA_DIRS").split(u':', Qt::SkipEmptyParts))
+        if (QDir::isAbsolutePath(dir)) dataDirs << dir;
+    if (dataDirs.isEmpty()) dataDirs = {QStringLiteral("/usr/local/share"), QStringLiteral("/usr/share")};
     return {XdgFolder("XDG_DATA_HOME", QStringLiteral("/.local/share")),
-            XdgFolder("XDG_CONFIG_HOME", QStringLiteral("/.config"))};
+            XdgFolder("XDG_CONFIG_HOME", QStringLiteral("/.config")), dataDirs};
 }
 
 ShellIntegration::ShellIntegration(Places places, QString executable)
@@ -42,16 +52,34 @@ const QStringList& ShellIntegration::PlaylistTypes() {
     return types;
 }
 
-QString ShellIntegration::DesktopId() {
+QString ShellIntegration::InstalledId() {
     return QStringLiteral("velloria.desktop");
 }
 
+QString ShellIntegration::OwnId() {
+    return QStringLiteral("velloria-playlists.desktop");
+}
+
+bool ShellIntegration::Installed() const {
+    for (const QString& dir : places_.dataDirs)
+        if (QFileInfo(dir + QStringLiteral("/applications/") + InstalledId()).isFile()) return true;
+    return false;
+}
+
+QString ShellIntegration::EntryId() const {
+    return Installed() ? InstalledId() : OwnId();
+}
+
 QString ShellIntegration::AutostartPath() const {
-    return places_.configHome + QStringLiteral("/autostart/") + DesktopId();
+    return places_.configHome + QStringLiteral("/autostart/") + InstalledId();
 }
 
 QString ShellIntegration::DesktopEntryPath() const {
-    return places_.dataHome + QStringLiteral("/applications/") + DesktopId();
+    return places_.dataHome + QStringLiteral("/applications/") + OwnId();
+}
+
+QString ShellIntegration::LegacyEntryPath() const {
+    return places_.dataHome + QStringLiteral("/applications/") + InstalledId();
 }
 
 QString ShellIntegration::MimeAppsPath() const {
@@ -97,13 +125,14 @@ QString ShellIntegration::ExeCommand() const {
 }
 
 QString ShellIntegration::EntryText(bool autostart) const {
-    QString text =
-        QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\n").arg(Text(autostart ? 50 : 53));
+    QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nIcon=velloria\n")
+                       .arg(Text(autostart ? 50 : 53));
     if (autostart) {
         text += QStringLiteral("Exec=%1\n").arg(ExeCommand());
     } else {
-        text += QStringLiteral("Exec=%1 %f\nMimeType=%2\nCategories=AudioVideo;Audio;Player;\n")
-                    .arg(ExeCommand(), KeyFile::ListValue(PlaylistTypes()));
+        text +=
+            QStringLiteral("GenericName=%1\nExec=%2 %f\nMimeType=%3;\nCategories=AudioVideo;Audio;Player;\n")
+                .arg(Text(56), ExeCommand(), PlaylistTypes().join(u';'));
     }
     return text + QStringLiteral("Terminal=false\n%1=true\n").arg(WrittenKey);
 }
@@ -118,57 +147,82 @@ bool ShellIntegration::RunsAtLogin() const {
     return entry.Exists() && entry.Value(EntryGroup, QStringLiteral("Hidden")) != QStringLiteral("true");
 }
 
-void ShellIntegration::SetRunAtLogin(bool on) {
-    if (on) {
-        WriteFile(AutostartPath(), EntryText(true).toUtf8());
-    } else if (WrittenByPlayer(AutostartPath())) {
-        QFile::remove(AutostartPath());
-    }
+bool ShellIntegration::SetRunAtLogin(bool on) {
+    if (on) return WriteFile(AutostartPath(), EntryText(true).toUtf8());
+    return !WrittenByPlayer(AutostartPath()) || RemoveFile(AutostartPath());
 }
 
 ShellIntegration::Registration ShellIntegration::IsRegisteredFor() const {
     Registration result;
-    const KeyFile entry = KeyFile::Read(DesktopEntryPath());
-    if (!entry.Exists()) return result;
-    const QStringList types =
-        KeyFile::ListItems(entry.Value(EntryGroup, QStringLiteral("MimeType")).value_or(QString()));
-    result.registered =
-        types.contains(PlaylistTypes().first()) &&
-        entry.Value(EntryGroup, QStringLiteral("Exec")) == ExeCommand() + QStringLiteral(" %f");
-    const std::optional<QString> defaults =
-        KeyFile::Read(MimeAppsPath()).Value(DefaultsGroup, PlaylistTypes().first());
-    const QStringList programs = KeyFile::ListItems(defaults.value_or(QString()));
-    result.isDefault = !programs.isEmpty() && programs.first() == DesktopId();
+    const QString id = EntryId();
+    const KeyFile mimeApps = KeyFile::Read(MimeAppsPath());
+    auto listed = [&](const QString& group) {
+        return KeyFile::ListItems(mimeApps.Value(group, PlaylistTypes().first()).value_or(QString()));
+    };
+    if (Installed()) {
+        // The installed entry takes playlists; registering names it for them in mimeapps.list.
+        result.registered = listed(AddedGroup).contains(id);
+    } else {
+        const KeyFile entry = KeyFile::Read(DesktopEntryPath());
+        const QStringList types =
+            KeyFile::ListItems(entry.Value(EntryGroup, QStringLiteral("MimeType")).value_or(QString()));
+        result.registered =
+            types.contains(PlaylistTypes().first()) &&
+            entry.Value(EntryGroup, QStringLiteral("Exec")) == ExeCommand() + QStringLiteral(" %f");
+    }
+    const QStringList programs = listed(DefaultsGroup);
+    result.isDefault = !programs.isEmpty() && programs.first() == id;
     return result;
 }
 
-void ShellIntegration::RegisterFileType(bool makeDefault) {
-    if (!WriteFile(DesktopEntryPath(), EntryText(false).toUtf8()) || !makeDefault) return;
+bool ShellIntegration::RegisterFileType(bool makeDefault) {
+    const QString id = EntryId();
     KeyFile mimeApps = KeyFile::Read(MimeAppsPath());
-    for (const QString& type : PlaylistTypes()) {
-        // The player goes first; programs named after it stay as the desktop's next choices.
-        QStringList programs = KeyFile::ListItems(mimeApps.Value(DefaultsGroup, type).value_or(QString()));
-        programs.removeAll(DesktopId());
-        programs.prepend(DesktopId());
-        mimeApps.SetValue(DefaultsGroup, type, KeyFile::ListValue(programs));
+    bool changed = false, written = true;
+    if (Installed()) {
+        // An entry of earlier versions under the installed entry's id would hide the installed one.
+        if (WrittenByPlayer(LegacyEntryPath())) written = RemoveFile(LegacyEntryPath());
+        for (const QString& type : PlaylistTypes())
+            mimeApps.SetValue(
+                AddedGroup, type,
+                KeyFile::ListWithFirst(mimeApps.Value(AddedGroup, type).value_or(QString()), id));
+        changed = true;
+    } else {
+        written = WriteFile(DesktopEntryPath(), EntryText(false).toUtf8());
     }
-    WriteFile(MimeAppsPath(), mimeApps.Text());
+    if (makeDefault) {
+        // The player goes first; programs named after it stay as the desktop's next choices.
+        for (const QString& type : PlaylistTypes())
+            mimeApps.SetValue(
+                DefaultsGroup, type,
+                KeyFile::ListWithFirst(mimeApps.Value(DefaultsGroup, type).value_or(QString()), id));
+        changed = true;
+    }
+    if (changed) written = WriteFile(MimeAppsPath(), mimeApps.Text()) && written;
+    return written;
 }
 
-void ShellIntegration::UnregisterFileType() {
-    if (WrittenByPlayer(DesktopEntryPath())) QFile::remove(DesktopEntryPath());
+bool ShellIntegration::UnregisterFileType() {
+    bool removed = true;
+    for (const QString& path : {DesktopEntryPath(), LegacyEntryPath()})
+        if (WrittenByPlayer(path)) removed = RemoveFile(path) && removed;
     KeyFile mimeApps = KeyFile::Read(MimeAppsPath());
     bool changed = false;
-    for (const QString& type : PlaylistTypes()) {
-        const std::optional<QString> value = mimeApps.Value(DefaultsGroup, type);
-        if (!value) continue;
-        QStringList programs = KeyFile::ListItems(*value);
-        if (programs.removeAll(DesktopId()) == 0) continue;
-        changed = true;
-        if (programs.isEmpty())
-            mimeApps.RemoveKey(DefaultsGroup, type);
-        else
-            mimeApps.SetValue(DefaultsGroup, type, KeyFile::ListValue(programs));
+    for (const QString& group : {AddedGroup, DefaultsGroup}) {
+        for (const QString& type : PlaylistTypes()) {
+            const std::optional<QString> value = mimeApps.Value(group, type);
+            if (!value) continue;
+            QString rest = *value;
+            for (const QString& id : {InstalledId(), OwnId()})
+                rest = KeyFile::ListWithout(rest, id);
+            if (KeyFile::ListItems(rest) == KeyFile::ListItems(*value)) continue;
+            changed = true;
+            if (KeyFile::ListItems(rest).isEmpty())
+                mimeApps.RemoveKey(group, type);
+            else
+                mimeApps.SetValue(group, type, rest);
+        }
     }
-    if (changed) WriteFile(MimeAppsPath(), mimeApps.Text());
+    if (changed) removed = WriteFile(MimeAppsPath(), mimeApps.Text()) && removed;
+    return removed;
 }

@@ -1,8 +1,9 @@
-// Ties the player into the desktop through freedesktop.org files: a login autostart entry, a
-// desktop entry that offers the player for playlists, and the player as the playlists' default
-// program (mimeapps.list). What the files say is read back each time; only what the player wrote
-// is ever removed. Errors (a folder that cannot be written) are not reported: the next reading
-// shows what the files really hold.
+// Ties the player into the desktop through freedesktop.org files: a login autostart entry, the
+// player offered for playlists, and the player as the playlists' default program (mimeapps.list).
+// An installed player is offered under its installed desktop entry (an association in
+// mimeapps.list); a player that is not installed writes an entry of its own, with a file id of its
+// own. What the files say is read back each time; only what the player wrote is ever removed, and
+// other programs' files keep every byte that is not the player's. A write that fails says so (false).
 #pragma once
 
 #include <QString>
@@ -14,6 +15,7 @@ public:
     struct Places {
         QString dataHome;
         QString configHome;
+        QStringList dataDirs; // where installed desktop entries live ($XDG_DATA_DIRS)
     };
     static Places FromEnvironment();
 
@@ -21,8 +23,14 @@ public:
 
     // The playlist types the desktop entry takes.
     static const QStringList& PlaylistTypes();
-    // The file name of the player's desktop entry (also its id in mimeapps.list).
-    static QString DesktopId();
+    // The installed desktop entry's file id, and the id of the entry a player that is not installed
+    // writes for itself.
+    static QString InstalledId();
+    static QString OwnId();
+    // Whether the desktop entry is installed (in a folder of $XDG_DATA_DIRS).
+    bool Installed() const;
+    // The id the player is known by in mimeapps.list: the installed entry's, else its own.
+    QString EntryId() const;
 
     // The executable as one argument of an Exec= line, quoted and escaped as the desktop entry
     // format asks, so no path can break into several arguments or expand anything.
@@ -30,7 +38,7 @@ public:
 
     // --- run at login ------------------------------------------------------------------------------
     bool RunsAtLogin() const;
-    void SetRunAtLogin(bool on);
+    bool SetRunAtLogin(bool on);
 
     // --- playlists -----------------------------------------------------------------------------------
     struct Registration {
@@ -38,14 +46,17 @@ public:
         bool isDefault = false;  // ... and it is the playlists' default program
     };
     Registration IsRegisteredFor() const;
-    // Writes the desktop entry; with makeDefault also makes it the default for every playlist type.
-    void RegisterFileType(bool makeDefault);
-    // Removes the player's desktop entry (only when the player wrote it) and the player from the
-    // playlists' defaults; other programs' defaults stay.
-    void UnregisterFileType();
+    // Offers the player for playlists; with makeDefault also makes it the default for every
+    // playlist type.
+    bool RegisterFileType(bool makeDefault);
+    // Removes the player's own desktop entry (only when the player wrote it) and the player from the
+    // playlists' associations and defaults; other programs' stay.
+    bool UnregisterFileType();
 
     QString AutostartPath() const;
-    QString DesktopEntryPath() const;
+    QString DesktopEntryPath() const; // the player's own entry (where it is not installed)
+    // Where earlier versions wrote their entry, under the installed entry's id.
+    QString LegacyEntryPath() const;
     QString MimeAppsPath() const;
 
 private:

@@ -36,7 +36,7 @@ class ShellIntegrationTest : public ::testing::Test {
 protected:
     ShellIntegrationTest() {
         TestApplication<QCoreApplication>("shell_integration_tests");
-        places = {home.filePath("data"), home.filePath("config")};
+        places = {home.filePath("data"), home.filePath("config"), {home.filePath("system-data")}};
         // The desktop tools this test runs look in the same folders.
         qputenv("XDG_DATA_HOME", places.dataHome.toUtf8());
         qputenv("XDG_CONFIG_HOME", places.configHome.toUtf8());
@@ -112,15 +112,83 @@ TEST_F(ShellIntegrationTest, TheDefaultsOfOtherProgramsAndOtherTypesStay) {
     WriteAll(shell.MimeAppsPath(), before);
     shell.RegisterFileType(true);
     const KeyFile during = KeyFile::Read(shell.MimeAppsPath());
-    EXPECT_EQ(during.Value("Default Applications", "audio/x-mpegurl"), "velloria.desktop;vlc.desktop;");
-    EXPECT_EQ(during.Value("Default Applications", "audio/mpegurl"), "velloria.desktop;");
+    EXPECT_EQ(during.Value("Default Applications", "audio/x-mpegurl"),
+              "velloria-playlists.desktop;vlc.desktop;");
+    EXPECT_EQ(during.Value("Default Applications", "audio/mpegurl"), "velloria-playlists.desktop;");
     EXPECT_EQ(during.Value("Default Applications", "text/plain"), "gedit.desktop;");
     EXPECT_EQ(during.Value("Added Associations", "audio/x-mpegurl"), "vlc.desktop;");
     shell.RegisterFileType(true); // once more: the player is named once
     EXPECT_EQ(KeyFile::Read(shell.MimeAppsPath()).Value("Default Applications", "audio/x-mpegurl"),
-              "velloria.desktop;vlc.desktop;");
+              "velloria-playlists.desktop;vlc.desktop;");
     shell.UnregisterFileType();
     EXPECT_EQ(ReadAll(shell.MimeAppsPath()), before);
+}
+
+// Another program's mimeapps.list is edited, not rewritten: a Latin-1 comment, CR LF line ends, a
+// list without a ";" after its last item and a last line without an end all stay byte for byte;
+// after registering and unregistering again the file is what it was. A link stays a link.
+TEST_F(ShellIntegrationTest, MimeAppsListKeepsEveryByteThatIsNotThePlayers) {
+    ShellIntegration shell = Shell();
+    const QByteArray before = "# r\xe9glages de l'utilisateur\r\n[Default Applications]\r\n"
+                              "audio/x-mpegurl=vlc.desktop\r\ntext/plain=gedit.desktop;kate.desktop";
+    const QString real = home.filePath("dotfiles/mimeapps.list");
+    WriteAll(real, before);
+    QDir().mkpath(places.configHome);
+    ASSERT_TRUE(QFile::link(real, shell.MimeAppsPath()));
+    ASSERT_TRUE(shell.RegisterFileType(true));
+    const QByteArray during = ReadAll(real);
+    EXPECT_TRUE(during.startsWith("# r\xe9glages de l'utilisateur\r\n[Default Applications]\r\n"
+                                  "audio/x-mpegurl=velloria-playlists.desktop;vlc.desktop\r\n"
+                                  "text/plain=gedit.desktop;kate.desktop\r\n"))
+        << during.toStdString();
+    EXPECT_TRUE(during.endsWith("audio/mpegurl=velloria-playlists.desktop;")) << during.toStdString();
+    EXPECT_EQ(during.count("\n"), during.count("\r\n"))
+        << "every line ends in CR LF: " << during.toStdString();
+    EXPECT_TRUE(QFileInfo(shell.MimeAppsPath()).isSymLink());
+    ASSERT_TRUE(shell.UnregisterFileType());
+    EXPECT_EQ(ReadAll(real), before);
+    EXPECT_TRUE(QFileInfo(shell.MimeAppsPath()).isSymLink());
+}
+
+// An installed player is offered under its installed entry: registering writes no entry of the
+// user's that would hide it (and removes one an earlier version wrote), only associations.
+TEST_F(ShellIntegrationTest, AnInstalledPlayerIsRegisteredUnderItsInstalledEntry) {
+    WriteAll(home.filePath("system-data/applications/velloria.desktop"),
+             "[Desktop Entry]\nType=Application\nName=Velloria\nIcon=velloria\nExec=velloria %F\n");
+    ShellIntegration shell = Shell();
+    ASSERT_TRUE(shell.Installed());
+    const QString legacy = places.dataHome + "/applications/velloria.desktop";
+    WriteAll(legacy, "[Desktop Entry]\nType=Application\nExec=velloria %f\nX-Velloria-Written=true\n");
+    EXPECT_FALSE(shell.IsRegisteredFor().registered);
+    ASSERT_TRUE(shell.RegisterFileType(true));
+    EXPECT_FALSE(QFile::exists(legacy));
+    EXPECT_FALSE(QFile::exists(shell.DesktopEntryPath()));
+    const KeyFile mimeApps = KeyFile::Read(shell.MimeAppsPath());
+    for (const QString& type : ShellIntegration::PlaylistTypes()) {
+        EXPECT_EQ(mimeApps.Value("Added Associations", type), "velloria.desktop;");
+        EXPECT_EQ(mimeApps.Value("Default Applications", type), "velloria.desktop;");
+    }
+    EXPECT_TRUE(shell.IsRegisteredFor().registered);
+    EXPECT_TRUE(shell.IsRegisteredFor().isDefault);
+    ASSERT_TRUE(shell.UnregisterFileType());
+    EXPECT_FALSE(shell.IsRegisteredFor().registered);
+    EXPECT_FALSE(
+        KeyFile::Read(shell.MimeAppsPath()).Value("Added Associations", "audio/x-mpegurl").has_value());
+}
+
+// The desktop's files are read as every other text file is: a pipe or a device named like one is no
+// such file (nothing blocks, nothing fills the memory), and neither is a file past the size cap.
+TEST_F(ShellIntegrationTest, OnlyRegularFilesOfSensibleSizeAreRead) {
+    const QString fifo = home.filePath("fifo.list"), zero = home.filePath("zero.list"),
+                  big = home.filePath("big.list");
+    ASSERT_EQ(RunTool("mkfifo", {fifo}).exitCode, 0);
+    ASSERT_TRUE(QFile::link("/dev/zero", zero));
+    WriteAll(big, "[Default Applications]\n" + QByteArray(KeyFile::MaxBytes, '#'));
+    for (const QString& path : {fifo, zero, big}) {
+        const KeyFile file = KeyFile::Read(path);
+        EXPECT_FALSE(file.Exists()) << path.toStdString();
+        EXPECT_FALSE(file.Value("Default Applications", "audio/x-mpegurl").has_value());
+    }
 }
 
 TEST_F(ShellIntegrationTest, AForeignDesktopEntryOfTheSameNameIsNotRemoved) {
@@ -146,7 +214,8 @@ TEST_F(ShellIntegrationTest, TheDesktopSeesThePlayerAsTheDefault) {
     shell.RegisterFileType(true);
     for (const QString& type : ShellIntegration::PlaylistTypes()) {
         const ToolRun query = RunTool("xdg-mime", {"query", "default", type});
-        EXPECT_EQ(query.out.trimmed(), "velloria.desktop") << type.toStdString() << query.err.toStdString();
+        EXPECT_EQ(query.out.trimmed(), "velloria-playlists.desktop")
+            << type.toStdString() << query.err.toStdString();
     }
     shell.UnregisterFileType();
     EXPECT_EQ(RunTool("xdg-mime", {"query", "default", "audio/x-mpegurl"}).out.trimmed(), "other.desktop");
