@@ -7,8 +7,12 @@
 #include "support/FakeView.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QListView>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 
@@ -64,6 +68,47 @@ void AddDirectoryShown(benchmark::State& state) {
     state.counters["entries"] = player.playlist.EntryCount();
 }
 BENCHMARK(AddDirectoryShown)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A folder handed over (or dropped) that holds 20,000 empty folders beside 12,000 songs, through
+// the path a drop takes, with the application's clock: "longest_stall_ms" is the longest time the
+// event loop did not run (a timer asks every 10 ms). The goal is below 250 ms.
+struct SparseTree {
+    QTemporaryDir dir;
+    QString root = dir.filePath(QStringLiteral("sparse"));
+    SparseTree() {
+        for (int f = 0; f < 20000; ++f)
+            QDir().mkpath(QStringLiteral("%1/empty %2/inner").arg(root).arg(f, 5, 10, QChar(u'0')));
+        for (int a = 0; a < 120; ++a) {
+            const QString album = QStringLiteral("%1/album %2").arg(root).arg(a, 3, 10, QChar(u'0'));
+            QDir().mkpath(album);
+            for (int s = 0; s < 100; ++s)
+                QFile(QStringLiteral("%1/%2.mp3").arg(album).arg(s)).open(QIODevice::WriteOnly);
+        }
+    }
+};
+
+void HandOverSparseTree(benchmark::State& state) {
+    static SparseTree tree;
+    EventClock clock;
+    FakeView view;
+    Player player(clock, view);
+    QElapsedTimer sinceTurn;
+    qint64 longest = 0;
+    QTimer turns;
+    turns.setInterval(10);
+    QObject::connect(&turns, &QTimer::timeout, [&] { longest = std::max(longest, sinceTurn.restart()); });
+    for (auto _ : state) {
+        player.playlist.Clear();
+        sinceTurn.start();
+        turns.start();
+        player.dragDrop.AddNamed({tree.root});
+        longest = std::max(longest, sinceTurn.elapsed());
+        turns.stop();
+    }
+    state.counters["entries"] = player.playlist.EntryCount();
+    state.counters["longest_stall_ms"] = static_cast<double>(longest);
+}
+BENCHMARK(HandOverSparseTree)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 

@@ -119,6 +119,11 @@ bool AutoRefresh::Replace(DirectoryScan::Entries& scanned) {
     const int current = list.CurrentEntry;
     const bool currentTagged = current >= 0 && current < count && list.IsRefreshEntry(current);
     const QString currentRecord = currentTagged ? list.EntryRecord(current) : QString();
+    // The autorefresh entries before the current one, nearest first: where the current song is gone,
+    // the nearest of them still there becomes current, so that "next" plays what followed it.
+    std::vector<QString> before;
+    for (int i = current - 1; currentTagged && i >= 0 && list.IsRefreshEntry(i); --i)
+        before.push_back(list.EntryRecord(i));
     const int queued = list.NextEntry;
     const bool queueTagged = !list.NextPath.isEmpty() && queued >= 0 && queued < count &&
                              list.IsRefreshEntry(queued) && list.Path(queued) == list.NextPath;
@@ -145,9 +150,12 @@ bool AutoRefresh::Replace(DirectoryScan::Entries& scanned) {
         return -1;
     };
     if (currentTagged) {
-        // A song that is gone leaves the entry at its old place current.
-        const int at = findNew([&](int i) { return list.EntryRecord(i) == currentRecord; });
-        list.CurrentEntry = at >= 0 ? at : std::clamp(current, 0, std::max(list.EntryCount() - 1, 0));
+        int at = findNew([&](int i) { return list.EntryRecord(i) == currentRecord; });
+        // A song that is gone leaves the entry before it current, as a removal does; with nothing of
+        // the refresh before it left, the entry before the refreshed block.
+        for (size_t k = 0; at < 0 && k < before.size(); ++k)
+            at = findNew([&](int i) { return list.EntryRecord(i) == before[k]; });
+        list.CurrentEntry = at >= 0 ? at : std::clamp(first - 1, 0, std::max(list.EntryCount() - 1, 0));
     }
     if (queueTagged) {
         const int at =

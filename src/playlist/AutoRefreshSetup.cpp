@@ -41,6 +41,10 @@ bool AutoRefreshSetup::Unload(bool timed, const QString& minutesText) {
     return true;
 }
 
+void AutoRefreshSetup::Cancel() {
+    p_.autoRefresh.AutoRefreshSetupOpen = false;
+}
+
 bool AutoRefreshSetup::TakesMore() const {
     return static_cast<int>(Dirs.size()) < AutoRefreshDirs::MaxDirs;
 }
@@ -49,12 +53,11 @@ int AutoRefreshSetup::Add(const QString& dir) {
     if (!dir.startsWith(u'/') || dir.contains(u'\n') || dir.contains(u'\r') || !TakesMore()) return -1;
     // "/music/", "/music/./" and "//music" name the directory the list keeps as "/music".
     const QString d = QDir::cleanPath(dir);
+    // Every listed directory it lies in counts, not only the first: /a without its subdirectories
+    // listed before /a/b with them still covers nothing, /a/b covers /a/b/c.
     for (size_t i = 0; i < Dirs.size(); ++i) {
         if (Dirs[i] == d) return -1;
-        if (AutoRefreshDirs::LiesInside(d, Dirs[i])) {
-            if (Subdirs[i]) return -1;
-            break;
-        }
+        if (AutoRefreshDirs::LiesInside(d, Dirs[i]) && Subdirs[i]) return -1;
     }
     const auto at = std::upper_bound(Dirs.begin(), Dirs.end(), d, [](const QString& a, const QString& b) {
         return AutoRefreshDirs::SortsBefore(a, b);

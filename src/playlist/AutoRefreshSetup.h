@@ -22,6 +22,8 @@ public:
     // becomes the number in `minutesText` (rounded; 0 when `timed` is clear or the text holds no
     // number) and a changed list replaces the player's and is scanned at once.
     bool Unload(bool timed, const QString& minutesText);
+    // The window goes without applying anything (the session ends).
+    void Cancel();
     // The interval the window shows at first: the player's when set, else 60 (and not ticked).
     bool Timed() const;
     QString MinutesText() const;

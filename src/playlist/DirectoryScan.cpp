@@ -11,9 +11,11 @@
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
+#include <linux/magic.h>
 #include <numeric>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <vector>
 
 namespace {
@@ -26,6 +28,33 @@ struct FoundFile {
     int kind;
     QString name;
 };
+
+// The kernel's and the devices' own file systems (/proc, /sys, /dev and the like) hold no music and
+// lead into other processes' folders and endless trees: a scan never goes into them.
+bool OnVirtualFileSystem(const QByteArray& path) {
+    struct statfs fs {};
+    if (statfs(path.constData(), &fs) != 0) return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case PROC_SUPER_MAGIC:
+    case SYSFS_MAGIC:
+    case DEVPTS_SUPER_MAGIC:
+    case CGROUP_SUPER_MAGIC:
+    case CGROUP2_SUPER_MAGIC:
+    case DEBUGFS_MAGIC:
+    case TRACEFS_MAGIC:
+    case SECURITYFS_MAGIC:
+    case BPF_FS_MAGIC:
+    case PSTOREFS_MAGIC:
+    case 0x62656570: // configfs
+    case 0x19800202: // mqueue
+    case BINFMTFS_MAGIC:
+    case EFIVARFS_MAGIC:
+        return true;
+    default:
+        // The device folder is a tmpfs like any other: known by its place.
+        return path == "/dev";
+    }
+}
 
 QString JoinPath(const QString& dir, const QString& name) {
     return dir.endsWith(u'/') ? dir + name : dir + u'/' + name;
@@ -209,6 +238,7 @@ void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, b
         SortBy(files, [](const FoundFile& f) { return f.name.toLower(); });
     } else {
         const QByteArray path = EncodeFileName(dir.isEmpty() ? QStringLiteral("/") : dir);
+        if (OnVirtualFileSystem(path)) return; // its header is pruned
         // A refresh reads again only the folders that changed since it last read them.
         struct stat before {};
         const bool cached = into_ && ::stat(path.constData(), &before) == 0 && S_ISDIR(before.st_mode);

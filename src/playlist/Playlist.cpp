@@ -191,13 +191,25 @@ void Playlist::PruneHeaders(bool listUntouched, int fromIndex) {
     // show yet are the untouched list, rows it shows are removed from it at once, so the view never
     // shows other rows than the arrays.
     Q_UNUSED(listUntouched);
+    // One pass from the end: a header goes when it is last, or when the next entry that stays is a
+    // header at its level or above. Then all of them go in one step (a big folder of empty folders
+    // would otherwise take a removal per header).
+    std::vector<bool> removed(static_cast<size_t>(EntryCount()), false);
+    std::vector<int> gone; // descending
+    int next = -1;         // the nearest entry after i that stays
     for (int i = EntryCount() - 1; i >= std::max(fromIndex, 0); --i) {
-        if (i >= EntryCount() || Kind(i) != HeaderEntry) continue;
-        const bool last = i == EntryCount() - 1;
-        if (last || (Kind(i + 1) == HeaderEntry && Indent(i) >= Indent(i + 1))) {
-            EraseEntry(i);
-            FixIndicesAfterRemoval(i);
+        if (Kind(i) == HeaderEntry &&
+            (next < 0 || (Kind(next) == HeaderEntry && Indent(i) >= Indent(next)))) {
+            removed[i] = true;
+            gone.push_back(i);
+        } else {
+            next = i;
         }
+    }
+    if (!gone.empty()) {
+        RemoveMarked(removed);
+        for (int i : gone)
+            FixIndicesAfterRemoval(i);
     }
     FillDirList();
 }

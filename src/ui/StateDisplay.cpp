@@ -116,9 +116,15 @@ void StateDisplay::ShowState() {
 }
 
 void StateDisplay::ShowScanProgress(int songs) {
-    if (ShownState != RefreshingState) return;
-    const QString text = Text(66, QString::number(songs));
-    if (text == ShownCaption) return;
+    ShowProgressCaption(Text(66, QString::number(songs)));
+}
+
+void StateDisplay::ShowProgressCaption(const QString& text) {
+    constexpr int Interval = 25; // hundredths
+    if (ShownState != RefreshingState || text == ShownCaption) return;
+    const int now = p_.clock.Hundredths();
+    if (ProgressShownAt >= 0 && Clock::Since(ProgressShownAt, now) < Interval) return;
+    ProgressShownAt = now;
     ShowCaption(text);
     p_.window.SetToolTip(Control::ePicX, 0, text);
 }

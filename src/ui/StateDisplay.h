@@ -22,6 +22,9 @@ public:
     void SetBusy(bool busy);
     // While the refreshing state is shown, the caption counts the songs a running scan found.
     void ShowScanProgress(int songs);
+    // While the refreshing state is shown, the caption says how far a long operation got (at most
+    // four times a second: a window manager redraws the title bar at every change).
+    void ShowProgressCaption(const QString& text);
 
     // Display states shown in caption and icon.
     enum State : int {
@@ -35,9 +38,10 @@ public:
     // The state the flags call for: quitting, then crossfading, then refreshing, then the play look.
     int WantedState() const;
 
-    int ShownLook = 0;    // highlighted strip button: 0 none, 1 play, 2 pause
-    int ShownState = 3;   // state last shown; 3 at first, so the first update sets caption and icon
-    QString ShownCaption; // caption last set
+    int ShownLook = 0;        // highlighted strip button: 0 none, 1 play, 2 pause
+    int ShownState = 3;       // state last shown; 3 at first, so the first update sets caption and icon
+    QString ShownCaption;     // caption last set
+    int ProgressShownAt = -1; // time of day the last progress caption was set, hundredths
 
 private:
     void ShowQueue();

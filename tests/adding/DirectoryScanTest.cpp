@@ -109,6 +109,40 @@ TEST_F(DirectoryScanTest, MissingOrEmptyFolderLeavesNothingAfterPruning) {
     EXPECT_EQ(p().playlist.rowCount(), 0);
 }
 
+// The kernel's folders are no music: links into /proc, /sys and /dev are not followed (they lead
+// into other processes' folders and endless trees), and a scan of one of them finds nothing.
+TEST_F(DirectoryScanTest, VirtualFileSystemsAreNeverEntered) {
+    const QString top = dir.filePath(QStringLiteral("Top"));
+    Touch(top + "/song.mp3");
+    for (const char* system : {"/proc", "/sys", "/dev"})
+        ASSERT_TRUE(QFile::link(QLatin1String(system), top + QLatin1String(system)));
+    Scan(top);
+    EXPECT_EQ(Texts(), (QStringList{"» " + top, "    song.mp3"}));
+    Scan(QStringLiteral("/proc/self"));
+    Scan(QStringLiteral("/dev"));
+    EXPECT_EQ(p().playlist.EntryCount(), 2);
+}
+
+// A long scan counts its songs in the caption, but at most four times a second: the window
+// manager redraws the title bar at every change.
+TEST_F(DirectoryScanTest, TheProgressCaptionChangesAtMostFourTimesASecond) {
+    const QString big = dir.filePath(QStringLiteral("Big"));
+    for (int i = 0; i < 3000; ++i)
+        Touch(big + QStringLiteral("/%1.mp3").arg(i));
+    int changes = 0;
+    QObject::connect(&p().window, &WindowState::windowChanged, [&, caption = QString()]() mutable {
+        if (p().window.Caption == caption) return;
+        caption = p().window.Caption;
+        ++changes;
+    });
+    clock.Step = 1; // every look at the window takes a hundredth of a second
+    const int start = clock.Hundredths();
+    Scan(big);
+    const int seconds = (clock.Hundredths() - start) / 100 + 1;
+    EXPECT_GT(clock.Hundredths() - start, 30); // long enough for the caption to have changed often
+    EXPECT_LE(changes, 4 * seconds + 2);       // the refreshing state and its end, besides the counts
+}
+
 TEST_F(DirectoryScanTest, StopsAtAFullPlaylist) {
     Playlist& list = p().playlist;
     {

@@ -140,15 +140,17 @@ TEST_F(AutoRefreshTest, TheCurrentEntryAndTheQueueFollowTheirSongsThroughARefres
     EXPECT_EQ(list.NextEntry, IndexOf(root + "/Rock/z.ogg"));
     EXPECT_EQ(list.NextPath, root + "/Rock/z.ogg");
 
-    // The queued song deleted: the queue empties. The current one deleted: its old place stays
-    // current.
-    const int place = list.CurrentEntry;
+    // The queued song deleted: the queue empties. The current one deleted: the entry before it
+    // becomes current (here its folder's header), so that the next song is the one that followed
+    // it, as after a hand-made removal.
     ASSERT_TRUE(QFile::remove(root + "/Rock/z.ogg"));
     ASSERT_TRUE(QFile::remove(root + "/Rock/x.ogg"));
-    Touch(root + "/Rock/w.ogg");
+    Touch(root + "/Rock/y.ogg");
     p().autoRefresher.xAutoRefreshNow();
     EXPECT_TRUE(list.NextPath.isEmpty());
-    EXPECT_EQ(list.CurrentEntry, place);
+    EXPECT_EQ(list.CurrentEntry, IndexOf(root + "/Rock"));
+    p().songOrder.PlayNext(1);
+    EXPECT_EQ(p().play.SongPath, root + "/Rock/y.ogg");
 }
 
 TEST_F(AutoRefreshTest, FoldersUnchangedSinceTheLastRefreshAreStillReadAgainWhenTheyChange) {
@@ -366,6 +368,7 @@ TEST_F(AutoRefreshTest, TheCaptionCountsTheSongsWhileABigTreeIsScanned) {
         const QString caption = p().display.ShownCaption;
         if (caption != Text(61) && (counts.isEmpty() || counts.last() != caption)) counts << caption;
     };
+    clock.Step = 10; // each look at the window takes a tenth of a second: the caption may change
     p().autoRefresher.xAutoRefreshNow();
     clock.OnDoEvents = nullptr;
     // The count rises while the scan runs (the window's events run meanwhile), and the caption is

@@ -183,7 +183,11 @@ TEST_F(DropTest, TenThousandFilesKeepTheWindowAnsweringAndShowHowFarTheDropGot) 
     p().settings.AutoPlay = false;
     p().dragDrop.OLEDragDrop(dropped);
     EXPECT_EQ(p().playlist.EntryCount(), Count + 1);
-    EXPECT_TRUE(captions.contains(Text(61) + QStringLiteral(" 6400/10000")));
+    // How far it got shows while it runs (at most four times a second).
+    EXPECT_TRUE(std::any_of(captions.begin(), captions.end(), [](const QString& caption) {
+        return caption.startsWith(Text(61) + u' ') && caption.endsWith(QStringLiteral("/10000")) &&
+               caption.section(u' ', -1).section(u'/', 0, 0).toInt() > 0;
+    })) << captions.join(u'|').toStdString();
     EXPECT_EQ(p().window.Caption, p().display.ShownCaption);
     EXPECT_FALSE(p().window.Caption.contains(u'/'));
 }
