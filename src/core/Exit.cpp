@@ -1,7 +1,10 @@
 #include "core/Exit.h"
 
+#include "base/TextTable.h"
 #include "core/Player.h"
 #include "velloria/SoundLibrary.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -85,7 +88,8 @@ bool Exit::Unload() {
     clock.WaitWhile([&] { return ticks.InClockTick || p_.remoteControl.InHook; });
     if (auto* engine = p_.sound.Library()) engine->FSOUND_Close();
 
-    if (p_.timer.ShutdownCountdown == -2) p_.system.session->PowerOff();
+    if (p_.timer.ShutdownCountdown == -2 && !p_.system.session->PowerOff())
+        std::fprintf(stderr, "velloria: %s\n", qPrintable(Text(474)));
     return false;
 }
 
@@ -170,8 +174,10 @@ void Exit::SessionEnd() {
         return;
     }
     if (p_.guards.Quitting) return;
-    // A refused exit (a setup window open, the player busy, a message or tick in progress that the
-    // exit would wait for) is held and tried again until it goes through.
+    // The session's end is not the user's Quit: open setup windows do not hold it, they go as
+    // cancelled. A busy player, or a message or tick in progress that the exit would wait for,
+    // holds it, and it is tried again until it goes through.
+    if (startupFinished_) p_.view.CancelSetupWindows();
     if (startupFinished_ && Close(UnloadMode::SessionEnd)) return;
     if (p_.switches.AppEnding) return;
     sessionEndHeld_ = true;

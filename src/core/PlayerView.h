@@ -123,6 +123,8 @@ public:
     virtual void ShowShutdownCountdown() {}
     // The countdown window's bar filled to `step` of Countdown::Steps (0: empty) and its clock.
     virtual void ShowCountdownStep(int /*step*/, const QString& /*time*/) {}
+    // What the countdown will do when it is not what its window says at first.
+    virtual void ShowCountdownNote(const QString& /*note*/) {}
     virtual void CloseShutdownCountdown() {}
     // Opens the timer dialog (or brings it forward).
     virtual void OpenTimerDialog() {}
@@ -135,6 +137,9 @@ public:
     // Unloads every secondary window that is loaded (help, info, presets, timer, export, countdown,
     // custom playlist).
     virtual void UnloadSecondaryWindows() {}
+    // The session ends: the settings dialog and the autorefresh setup close as cancelled (nothing
+    // of the autorefresh setup is applied), whatever state they are in.
+    virtual void CancelSetupWindows() {}
     // Ends the application once control returns to its event loop (the exit is done).
     virtual void EndApplication() {}
 };

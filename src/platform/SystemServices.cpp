@@ -26,7 +26,8 @@ public:
 class NoSessionControl : public SessionControl {
 public:
     void ShowShutdownPrompt() override {}
-    void PowerOff() override {}
+    bool CanPowerOff() override { return false; }
+    bool PowerOff() override { return false; }
 };
 
 NoMessageService noMessages;

@@ -192,6 +192,13 @@ bool frmAutoRefresh::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+void frmAutoRefresh::Cancel() {
+    setup_.Cancel();
+    closing_ = true;
+    hide();
+    deleteLater();
+}
+
 void frmAutoRefresh::reject() {
     // Esc closes the window like "&Close", applying the changes.
     close();

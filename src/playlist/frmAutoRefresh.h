@@ -21,6 +21,8 @@ public:
     explicit frmAutoRefresh(Player& player, QWidget* parent = nullptr);
 
     AutoRefreshSetup& setup() { return setup_; }
+    // The session ends: the window closes and nothing of it is applied.
+    void Cancel();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "timer/Countdown.h"
 
+#include "base/TextTable.h"
 #include "core/Player.h"
 
 #include <QTime>
@@ -16,7 +17,10 @@ QString Countdown::TimeText(int hundredths) {
 
 void Countdown::Open() {
     p_.timer.ShutdownCountdown = -1;
+    // Whether the computer can be switched off is asked before anybody counts on it.
+    if (!open_) powerOffPossible_ = p_.system.session->CanPowerOff();
     p_.view.ShowShutdownCountdown();
+    if (!powerOffPossible_) p_.view.ShowCountdownNote(Text(473));
     p_.view.ShowCountdownStep(0, TimeText(p_.clock.Hundredths()));
     if (open_) return;
     open_ = true;
@@ -40,6 +44,13 @@ void Countdown::CountdownTimerProc() {
     open_ = false;
     p_.clock.KillTimer(CountdownTimerId);
     p_.view.CloseShutdownCountdown();
+    // A computer that cannot be switched off is not left on with the player gone: playback stops.
+    if (!powerOffPossible_) {
+        step = 0;
+        p_.oneShotTimer.StopPlayback();
+        ticks.InCountdownTick = false;
+        return;
+    }
     step = -2;
     // A refused close (a setup window open, the player busy) drops the power-off: a later exit
     // must not switch the computer off unasked.

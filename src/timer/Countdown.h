@@ -1,5 +1,7 @@
 // The shutdown countdown (the countdown window): 64 steps of 250 ms fill its bar, the 65th closes
-// the player, whose exit then asks the system to power the computer off. "&Cancel" or Esc stops it
+// the player, whose exit then asks the system to power the computer off. Where the system would not
+// switch the computer off (asked when the countdown opens), the window says so and the 65th step
+// stops playback instead, the player staying. "&Cancel" or Esc stops it
 // and leaves the player as it was. Opened by command 590, by the shutdown timer and by the close
 // box under "/SHUTDOWN".
 #pragma once
@@ -29,4 +31,5 @@ public:
 private:
     Player& p_;
     bool open_ = false;
+    bool powerOffPossible_ = true; // asked of the system when the countdown opens
 };

@@ -16,10 +16,11 @@ public:
     // Run by the playback clock once a second: redraws the timer indicator once a minute and fires
     // the timer when its minute has come. The timer fires once and is off afterwards.
     TimerTick ClockTick();
+    // Playback ends (with a fade-out when fading is on); nothing plays by itself afterwards.
+    void StopPlayback();
 
 private:
     void StartPlayback();
-    void StopPlayback();
 
     Player& p_;
 };

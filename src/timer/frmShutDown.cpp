@@ -67,6 +67,10 @@ frmShutDown::frmShutDown(quint32 highlightColor, QWidget* parent) : QDialog(pare
     });
 }
 
+void frmShutDown::ShowNote(const QString& note) {
+    eLabel[0]->setText(note + u'\n' + Text(471));
+}
+
 void frmShutDown::ShowStep(int step, const QString& time) {
     ePic->SetStep(step);
     eLabel[1]->setText(time);

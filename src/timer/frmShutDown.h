@@ -17,6 +17,8 @@ public:
 
     // Shows the bar at `step` of Countdown::Steps (0: empty) and the time of day.
     void ShowStep(int step, const QString& time);
+    // A line above the window's own text (what the end of the countdown will do).
+    void ShowNote(const QString& note);
     int Step() const;
 
     std::function<void()> OnCancel; // "&Cancel", Enter, Esc or the close box

@@ -32,6 +32,10 @@ void frmPlayer::ShowCountdownStep(int step, const QString& time) {
     if (countdownWindow_) countdownWindow_->ShowStep(step, time);
 }
 
+void frmPlayer::ShowCountdownNote(const QString& note) {
+    if (countdownWindow_) countdownWindow_->ShowNote(note);
+}
+
 void frmPlayer::CloseShutdownCountdown() {
     // A countdown opened again at once gets a window of its own, not this one going away.
     frmShutDown* window = countdownWindow_;

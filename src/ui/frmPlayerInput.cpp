@@ -2,6 +2,8 @@
 
 #include "base/VirtualKeys.h"
 #include "core/Player.h"
+#include "playlist/frmAutoRefresh.h"
+#include "settings/frmSetup.h"
 #include "ui/frmHelp.h"
 #include "ui/frmInfo.h"
 #include "ui/frmPlayer.h"
@@ -139,6 +141,11 @@ void frmPlayer::UnloadSecondaryWindows() {
     for (const char* name : {"frmCPList", "frmExport"})
         if (auto* window = findChild<QWidget*>(QLatin1String(name), Qt::FindDirectChildrenOnly))
             window->close();
+}
+
+void frmPlayer::CancelSetupWindows() {
+    if (setup_) setup_->ForceClose();
+    if (autoRefreshWindow_) autoRefreshWindow_->Cancel();
 }
 
 void frmPlayer::EndApplication() {

@@ -1,6 +1,7 @@
 // The shutdown countdown: 64 steps of 250 ms, then the player's exit and the power-off request at
 // its very end; Cancel stops it; a close that is refused drops the power-off for good.
 #include "ExitFixture.h"
+#include "base/TextTable.h"
 
 namespace {
 
@@ -44,6 +45,20 @@ TEST_P(CountdownOpeners, TheCountdownEndsInTheExitAndThePowerOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CommandAndTimer, CountdownOpeners, ::testing::Values("command", "timer"));
+
+// Where the system would not switch the computer off (no logind, or it says no), the window says
+// so from the start, and the end of the countdown stops playback; the player stays.
+TEST_F(CountdownTest, WithoutPowerOffTheCountdownSaysSoAndStopsPlayback) {
+    session.PowerOffPossible = false;
+    Open("command");
+    EXPECT_EQ(view.CountdownNote, Text(473));
+    clock.Advance(TickHundredths * 66);
+    EXPECT_FALSE(view.CountdownOpen);
+    EXPECT_FALSE(view.Ended);
+    EXPECT_FALSE(log.Has("PowerOff"));
+    EXPECT_FALSE(p().play.Playing);
+    EXPECT_EQ(p().timer.ShutdownCountdown, 0);
+}
 
 TEST_F(CountdownTest, TheBarFillsStepByStepWithTheClock) {
     p().commands.DoCommand(590, 0);

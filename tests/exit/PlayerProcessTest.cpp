@@ -54,6 +54,23 @@ TEST_P(PlayerProcess, ASignalRunsTheExitAndKeepsPlaylistAndSettings) {
     EXPECT_TRUE(playlist.contains(Path(QStringLiteral("two.wav")))) << playlist.toStdString();
 }
 
+// The settings dialog open (as after a start that did not finish, which opens it by itself) does
+// not hold the session's end: the dialog goes and the exit runs and saves.
+TEST_P(PlayerProcess, ASignalEndsThePlayerWhileTheSettingsDialogIsOpen) {
+    Write(QStringLiteral("velloria.ini"), "OutputMode=1\r\nVolume=120\r\nFailSave\r\n");
+    RunningPlayer player(dir.path());
+    ASSERT_TRUE(player.Start()) << player.Output().toStdString();
+    ASSERT_TRUE(SpinUntil([] {
+        return RunTool(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                   QStringLiteral("--name"), QStringLiteral("^Settings$")})
+                   .exitCode == 0;
+    })) << "the settings dialog did not open";
+    EXPECT_EQ(player.Stop(GetParam()), 0) << player.Output().toStdString();
+    const QString settings = Read(QStringLiteral("velloria.ini"));
+    EXPECT_TRUE(settings.contains(QStringLiteral("Volume=120"))) << settings.toStdString();
+    EXPECT_FALSE(settings.contains(QStringLiteral("FailSave"))) << settings.toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, PlayerProcess, ::testing::Values(SIGTERM, SIGINT, SIGHUP));
 
 } // namespace

@@ -49,7 +49,12 @@ class FakeSessionControl : public SessionControl {
 public:
     explicit FakeSessionControl(ServiceLog& log) : log_(log) {}
     void ShowShutdownPrompt() override { log_.entries.push_back("ShowShutdownPrompt"); }
-    void PowerOff() override { log_.entries.push_back("PowerOff"); }
+    bool CanPowerOff() override { return PowerOffPossible; }
+    bool PowerOff() override {
+        log_.entries.push_back("PowerOff");
+        return PowerOffPossible;
+    }
+    bool PowerOffPossible = true;
 
 private:
     ServiceLog& log_;

@@ -79,6 +79,8 @@ public:
         ++CountdownShown;
         CountdownOpen = true;
     }
+    void ShowCountdownNote(const QString& note) override { CountdownNote = note; }
+    QString CountdownNote;
     void ShowCountdownStep(int step, const QString& time) override {
         CountdownStep = step;
         CountdownTime = time;
@@ -91,6 +93,7 @@ public:
     void UnloadSecondaryWindows() override { SecondaryUnloaded = true; }
     void EndApplication() override { Ended = true; }
     bool SetupOpen() const override { return SetupIsOpen; }
+    void CancelSetupWindows() override { SetupIsOpen = false; }
     void EnableSetupWindows(bool enabled) override { SetupWindowsEnabled = enabled; }
 
     bool SetupIsOpen = false;

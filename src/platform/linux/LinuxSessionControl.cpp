@@ -51,11 +51,28 @@ void LinuxSessionControl::ShowShutdownPrompt() {
     }
 }
 
-void LinuxSessionControl::PowerOff() {
-    if (!system_.isConnected()) return;
-    QDBusMessage call = QDBusMessage::createMethodCall(
+namespace {
+
+QDBusMessage LoginManagerCall(const char* method) {
+    return QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.login1"), QStringLiteral("/org/freedesktop/login1"),
-        QStringLiteral("org.freedesktop.login1.Manager"), QStringLiteral("PowerOff"));
+        QStringLiteral("org.freedesktop.login1.Manager"), QLatin1String(method));
+}
+
+} // namespace
+
+bool LinuxSessionControl::CanPowerOff() {
+    if (!system_.isConnected()) return false;
+    const QDBusMessage reply = system_.call(LoginManagerCall("CanPowerOff"), QDBus::Block, 5000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return false;
+    // "yes", or "challenge" (after authorisation); "no" and "na" say it cannot be done.
+    const QString answer = reply.arguments().constFirst().toString();
+    return answer == QLatin1String("yes") || answer == QLatin1String("challenge");
+}
+
+bool LinuxSessionControl::PowerOff() {
+    if (!system_.isConnected()) return false;
+    QDBusMessage call = LoginManagerCall("PowerOff");
     call << true; // interactive: logind may ask for authorisation
-    system_.call(call, QDBus::Block, 30000);
+    return system_.call(call, QDBus::Block, 30000).type() == QDBusMessage::ReplyMessage;
 }

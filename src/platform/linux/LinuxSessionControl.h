@@ -13,7 +13,8 @@ public:
                         const QDBusConnection& systemBus = QDBusConnection::systemBus());
 
     void ShowShutdownPrompt() override;
-    void PowerOff() override;
+    bool CanPowerOff() override;
+    bool PowerOff() override;
 
 private:
     QDBusConnection session_;
