@@ -105,15 +105,13 @@ QString FolderWithSlash(const QString& folder) {
 }
 
 QString FilesFolder(const QString& appFolder) {
-    // A build tree (its bin/ folder lies in the folder of CMake's cache) is no home for a user's
-    // files: removing the build would lose them.
-    const bool buildTree = QFileInfo::exists(appFolder + QStringLiteral("/../CMakeCache.txt"));
-    if (!buildTree && QFileInfo(appFolder).isWritable()) return appFolder;
+    // A folder that merely can be written (an installation by root, or into ~/.local) is no place
+    // for a user's files: a package removal would leave them behind, or take them along. Only the
+    // user's own word makes a copy portable.
+    if (QFileInfo::exists(appFolder + QStringLiteral("/portable"))) return appFolder;
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty()) config = QDir::homePath() + QStringLiteral("/.config");
-    const QString folder = config + QStringLiteral("/velloria");
-    QDir().mkpath(folder);
-    return folder;
+    if (!QDir::isAbsolutePath(config)) config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/velloria");
 }
 
 QString BasePathFor(const QString& appFolder, const QString& exeName) {

@@ -12,9 +12,9 @@ namespace CommandLineRules {
 // Everything up to and including the last "." of the name stays; a name without "." gets one.
 QString BasePathFor(const QString& appFolder, const QString& exeName);
 
-// Where the player's own files live: the application folder when it is writable (a portable
-// install), otherwise, and always for a build tree (the application folder's parent holds
-// CMakeCache.txt), $XDG_CONFIG_HOME/velloria (created when missing).
+// Where the player's own files live: the application folder for a copy the user marked as portable
+// (a file named "portable" beside the executable), otherwise $XDG_CONFIG_HOME/velloria. Nothing is
+// created here: the folder is made when the player takes its files (FilesLock.h).
 QString FilesFolder(const QString& appFolder);
 
 // The folder with a trailing "/" (the root "/" stays as it is).

@@ -10,8 +10,10 @@
 
 class Player;
 
-// Takes `names` (absolute names or "file:" URIs) when the player accepts them. Names without a song,
-// CD track or folder among them (a playlist alone) are left to a player of their own; a player
-// locked in kiosk mode or deaf to other programs ("/NOMSG") refuses them, as it refuses drops and
-// commands; one that is starting, ending or busy answers Busy and adds nothing.
+// Takes `names` (absolute names or "file:" URIs) when the player accepts them: the songs, CD tracks
+// and folders among them that exist, or a playlist named alone, which replaces the playlist as a
+// dropped one does (the playlist in hand is kept in the default playlist first). Names of nothing
+// are never added; with nothing to take the answer is NotSongs. A player locked in kiosk mode or
+// deaf to other programs ("/NOMSG") refuses them, as it refuses drops and commands; one that is
+// starting, ending or busy answers Busy and adds nothing.
 FilesAnswer TakeHandedFiles(Player& p, const QStringList& names);

@@ -4,6 +4,7 @@
 #include "base/TextTable.h"
 #include "core/CommandLine.h"
 #include "core/FileArguments.h"
+#include "core/FilesLock.h"
 #include "core/Player.h"
 #include "settings/SettingsInBackground.h"
 #include "velloria/SoundLibrary.h"
@@ -220,6 +221,9 @@ void Startup::LoadStartupPlaylist() {
 }
 
 void Startup::ShowFirstWindowState() {
+    // Said once, in the window's information box (until a song's information takes its place).
+    if (!p_.switches.OwnsFiles)
+        p_.window.SetCaption(Control::eText, 0, Text(715, QFileInfo(p_.switches.BasePath).absolutePath()));
     if (p_.startup.FailSaveSeen) {
         ShowWindow(WindowShow::Normal);
         p_.clock.DoEvents();
@@ -282,6 +286,8 @@ bool Startup::RunSequence(const Process& process) {
     p_.startup.GestureDY = qRound(45 * ty);
 
     WorkOutCommandLine(process);
+    // Another player on the same files keeps them: this one reads them and writes none of them.
+    s.OwnsFiles = filesLock_.Take(s.BasePath);
 
     p_.window.SetWindowIcon(200);
     p_.window.SetWindowCaption(Text(0));
@@ -290,6 +296,8 @@ bool Startup::RunSequence(const Process& process) {
     p_.view.SetSplashStatus(Text(102));
     if (!s.Has("/FAILSAVE") && !s.Has("/NOLOADSETTINGS") && !s.Has("/DEFAULT"))
         p_.settingsFile.ReadStartupSettings();
+    // The fail-safe mark of a player that runs is not a start of this one that failed.
+    if (!s.OwnsFiles) p_.startup.FailSaveSeen = false;
 
     ApplyFlatStyleAndMessageMode();
     if (s.FlatStyle != 0) p_.view.ApplyFlatStyle(s.FlatStyle);
@@ -301,7 +309,7 @@ bool Startup::RunSequence(const Process& process) {
     // to disk runs beside the next steps, and it is on disk before the sound output is opened (a
     // driver that hangs the machine leaves the safe values behind).
     std::future<bool> failSafeCopy;
-    if (!s.Locked && !s.Has("/NOSAVESETTINGS"))
+    if (!s.Locked && !s.Has("/NOSAVESETTINGS") && s.OwnsFiles)
         failSafeCopy = SaveSettingsInBackground(p_, false, QStringLiteral("ini"), p_.startup.SpectrumAtStart);
 
     if (s.Locked) ApplyKioskMode();

@@ -2,6 +2,7 @@
 // switches, sound engine, message service, hot keys, playlist, and the window's first state.
 #pragma once
 
+#include "core/FilesLock.h"
 #include "core/PlayerView.h"
 
 #include <QString>
@@ -50,4 +51,5 @@ private:
     void ShowWindow(WindowShow how);
 
     Player& p_;
+    FilesLock filesLock_; // this player's hold on the files under BasePath
 };

@@ -20,10 +20,14 @@ struct Switches {
     int FlatStyle = 0;          // 0 normal, 1 flat dialog buttons, 2 also the main window's "..." buttons
     int MessageMode = 0;    // 0 default, 1 "/NOMSG": remote commands ignored, 2 "/MSG": kiosk group A lifted
     bool AppEnding = false; // the application is ending
+    // This player owns the files under BasePath; false while another player runs on them.
+    bool OwnsFiles = true;
     qint64 ProcessId = 0;
 
     // The process command line argument by argument, exactly as the system passed them.
     QStringList ProcessArguments;
 
     bool Has(const char* sw) const { return CommandLineRules::HasSwitch(CommandLine, QLatin1String(sw)); }
+    // Whether the player may write `path`: files under BasePath only while it owns them.
+    bool MayWrite(const QString& path) const { return OwnsFiles || !path.startsWith(BasePath); }
 };

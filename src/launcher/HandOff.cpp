@@ -1,5 +1,6 @@
 #include "launcher/HandOff.h"
 
+#include "base/SongTypes.h"
 #include "core/SwitchWord.h"
 #include "launcher/BusConnection.h"
 #include "launcher/LauncherTexts.h"
@@ -7,6 +8,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -87,11 +89,46 @@ std::optional<std::vector<std::string>> HandOffNames(int argc, char** argv,
     return names;
 }
 
+namespace {
+
+// Whether a player owns the message port now.
+bool PlayerRuns(DBusConnection* bus) {
+    BusError error;
+    return dbus_bus_name_has_owner(bus, DBusNames::MessageService, &error.error) != 0;
+}
+
+// The names a player can take, in their order; the others are told in `message`, a line each: a
+// name that names nothing, and a file of a type the player does not play. A "file:" URI is left to
+// the player.
+std::vector<std::string> TakableNames(const std::vector<std::string>& names, std::string& message) {
+    std::vector<std::string> takable;
+    for (const std::string& name : names) {
+        struct stat st {};
+        if (IsFileUri(name) || (stat(name.c_str(), &st) == 0 && S_ISDIR(st.st_mode))) {
+            takable.push_back(name);
+        } else if (stat(name.c_str(), &st) != 0) {
+            message += LauncherText(709, name) + '\n';
+        } else if (!S_ISREG(st.st_mode) || !FindSongType(name)) {
+            message += LauncherText(710, name) + '\n';
+        } else {
+            takable.push_back(name);
+        }
+    }
+    return takable;
+}
+
+} // namespace
+
 HandOffResult HandToRunningPlayer(const std::vector<std::string>& names) {
     if (!SessionBusKnown()) return {};
     BusError error;
     const BusConnection bus = ConnectSessionBus(error);
-    const BusMessage call = bus ? OpenFilesCall(names) : nullptr;
+    if (!bus || !PlayerRuns(bus.get())) return {};
+    // A player runs: it takes what it can, the rest is told here, and no second player starts.
+    std::string told;
+    const std::vector<std::string> takable = TakableNames(names, told);
+    if (takable.empty()) return {true, 1, told};
+    const BusMessage call = OpenFilesCall(takable);
     if (!call) return {};
     const long long deadline = MonotonicMs() + BusyRetryMs;
     while (true) {
@@ -101,22 +138,25 @@ HandOffResult HandToRunningPlayer(const std::vector<std::string>& names) {
         const BusMessage reply(attempt ? dbus_connection_send_with_reply_and_block(
                                              bus.get(), attempt.get(), AnswerTimeoutMs, &answer.error)
                                        : nullptr);
-        if (reply) return {true, 0, {}};
-        if (dbus_error_has_name(&answer.error, DBusNames::RefusedError)) return {true, 1, LauncherText(707)};
+        if (reply) return {true, 0, told};
+        if (dbus_error_has_name(&answer.error, DBusNames::RefusedError))
+            return {true, 1, told + LauncherText(707)};
+        if (dbus_error_has_name(&answer.error, DBusNames::NotSongsError))
+            return {true, 1, told + LauncherText(708, answer.Message())};
         if (dbus_error_has_name(&answer.error, DBusNames::BusyError)) {
             if (MonotonicMs() < deadline) {
                 Pause(BusyRetryStepMs);
                 continue;
             }
-            return {true, 1, LauncherText(708, answer.Message())};
+            return {true, 1, told + LauncherText(708, answer.Message())};
         }
         // The player may have taken them without answering in time: a second player would add
         // them twice.
         if (dbus_error_has_name(&answer.error, DBUS_ERROR_NO_REPLY) ||
             dbus_error_has_name(&answer.error, DBUS_ERROR_TIMEOUT))
-            return {true, 1, LauncherText(708, answer.Message())};
-        // No player runs, it leaves the names to a player of their own (a playlist named alone), or
-        // it does not take names at all: a player starts as without one.
-        return {};
+            return {true, 1, told + LauncherText(708, answer.Message())};
+        // The player ended meanwhile, or it takes no names at all: a player starts as without one.
+        if (answer.NoOwner() || dbus_error_has_name(&answer.error, DBUS_ERROR_UNKNOWN_METHOD)) return {};
+        return {true, 1, told + LauncherText(708, answer.Message())};
     }
 }

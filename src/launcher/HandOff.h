@@ -1,7 +1,8 @@
 // "velloria a.mp3 ~/Music" while a player runs, as a file manager's "Open with" starts it: the
-// running player takes the songs and folders (adds them as a drop does and plays the first) instead
-// of a second player starting. Only a command line of nothing but names is handed over; a switch
-// keeps its meaning for a player of its own.
+// running player takes the songs and folders (adds them as a drop does and plays the first), or a
+// playlist named alone (which replaces its playlist, as a dropped one does), instead of a second
+// player starting. Names it cannot take are told on the way. Only a command line of nothing but
+// names is handed over; a switch keeps its meaning for a player of its own.
 #pragma once
 
 #include <optional>
@@ -14,11 +15,13 @@
 std::optional<std::vector<std::string>> HandOffNames(int argc, char** argv, const std::string& currentFolder);
 
 struct HandOffResult {
-    bool handled = false; // false: no player took the names or left them to a player of its own
-    int exitCode = 0;     // when handled: 0 taken, 1 refused or failed
-    std::string message;  // for the user; empty when all went well
+    bool handled = false; // false: no player runs (a player of its own starts)
+    int exitCode = 0;     // when handled: 0 something was taken, 1 nothing was
+    std::string message;  // for the user, a line each ("\n" after each); empty when all went well
 };
 
-// Hands `names` to the player that owns the message port on the session bus. A player that is busy
-// (still starting, for one) is asked again for a while.
+// Hands `names` to the player that owns the message port on the session bus: those that name
+// nothing ("no such file: ...") or a file of a type it does not play ("not a song the player
+// plays: ...") are told instead. A player that is busy (still starting, for one) is asked again for
+// a while.
 HandOffResult HandToRunningPlayer(const std::vector<std::string>& names);

@@ -15,9 +15,20 @@
 
 namespace {
 
+// Each line of `message` on standard error, as the program's own words.
+void Tell(const std::string& message) {
+    size_t start = 0;
+    while (start < message.size()) {
+        size_t end = message.find('\n', start);
+        if (end == std::string::npos) end = message.size();
+        std::fprintf(stderr, "velloria: %.*s\n", static_cast<int>(end - start), message.data() + start);
+        start = end + 1;
+    }
+}
+
 int RunSend(int argc, char** argv, int sendAt) {
     const SendResult result = SendCommand(sendAt + 1 < argc ? argv[sendAt + 1] : "");
-    if (!result.message.empty()) std::fprintf(stderr, "velloria: %s\n", result.message.c_str());
+    Tell(result.message);
     return result.exitCode;
 }
 
@@ -42,7 +53,7 @@ int RunPlayer(int argc, char** argv) {
     using Entry = int (*)(int, char**);
     const auto entry = handle ? reinterpret_cast<Entry>(dlsym(handle, "velloria_player_main")) : nullptr;
     if (!entry) {
-        std::fprintf(stderr, "velloria: %s\n", LauncherText(706, dlerror()).c_str());
+        Tell(LauncherText(706, dlerror()));
         return 1;
     }
     return entry(argc, argv); // the library stays loaded until the process ends
@@ -51,11 +62,26 @@ int RunPlayer(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--send") == 0) return RunSend(argc, argv, i);
+        if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+            std::printf("%s\n", LauncherText(711).c_str());
+            return 0;
+        }
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("%s\n", LauncherText(713, VELLORIA_VERSION).c_str());
+            return 0;
+        }
+        // Switches are written "/FS"; an option of the usual kind that is not one of ours is an
+        // error, not a file name.
+        if (std::strncmp(argv[i], "--", 2) == 0) {
+            Tell(LauncherText(712, argv[i]));
+            return 2;
+        }
+    }
     if (const auto names = HandOffNames(argc, argv, CurrentFolder())) {
         const HandOffResult result = HandToRunningPlayer(*names);
-        if (!result.message.empty()) std::fprintf(stderr, "velloria: %s\n", result.message.c_str());
+        Tell(result.message);
         if (result.handled) return result.exitCode;
     }
     return RunPlayer(argc, argv);

@@ -4,7 +4,7 @@
 
 enum class FilesAnswer {
     Taken,    // added as a drop adds them; the first of them plays
-    NotSongs, // no song, CD track or folder among them (a playlist named alone): not taken
+    NotSongs, // nothing to take among them (names of nothing, files the player does not play)
     Refused,  // the player takes nothing from other programs (kiosk mode, "/NOMSG")
     Busy,     // the player is starting, ending or busy with other work; nothing was added
 };

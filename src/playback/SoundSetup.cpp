@@ -17,7 +17,10 @@ QString SoundSetup::VersionText(float version) {
 }
 
 QString SoundSetup::WavWriterPath() const {
-    return p_.switches.BasePath + QStringLiteral("wav");
+    // A second player on the same files writes a file of its own.
+    const Switches& s = p_.switches;
+    if (!s.OwnsFiles) return s.BasePath + QString::number(s.ProcessId) + QStringLiteral(".wav");
+    return s.BasePath + QStringLiteral("wav");
 }
 
 QString SoundSetup::CdDriveLetters() {
@@ -55,6 +58,13 @@ bool SoundSetup::InitSound(bool showVersion) {
         library_->FSOUND_Init(MixRate, Channels, velloria::FSOUND_INIT_GLOBALFOCUS);
         library_->SetEndReport(&SoundSetup::EndReported, this);
         reporting_ = library_;
+        // Autodetect that found no device plays to nothing: the window's information box says so
+        // once (until a song's information takes its place).
+        noDevice_ = p_.settings.OutputMode == 0 && library_->FSOUND_GetOutput() == velloria::OutputNull;
+        if (noDevice_ && !noDeviceTold_) {
+            noDeviceTold_ = true;
+            p_.window.SetCaption(Control::eText, 0, Text(518));
+        }
     }
     // The output settles for a second before anything plays.
     TimingMark("settling");

@@ -46,6 +46,8 @@ public:
     QString LibraryFolder;
     // Where the WAV file writer output writes (BasePath + "wav" unless set).
     QString WavWriterPath() const;
+    // Autodetect found no sound device: the engine plays to no output, and nothing is heard.
+    bool NoDevice() const { return noDevice_; }
 
     static constexpr int MixRate = 44001;
     static constexpr int Channels = 256;
@@ -61,6 +63,8 @@ private:
     SoundLibraryLoader loader_;
     velloria::SoundLibrary* library_ = nullptr;
     velloria::SoundLibrary* reporting_ = nullptr; // the engine that reports ends to this player
+    bool noDevice_ = false;
+    bool noDeviceTold_ = false; // the user was told once
     // Dropped when the player goes: news still queued for its thread then finds nobody to tell.
     std::shared_ptr<Player*> reportTarget_ = std::make_shared<Player*>(&p_);
 };

@@ -1,18 +1,10 @@
 // The admission tests: what kind of playlist entry a file becomes, by its name's extension.
 #pragma once
 
+#include "base/SongTypes.h"
+
 #include <QString>
 #include <QStringView>
-
-// Kind codes of the admission tests.
-enum AdmitCode : int {
-    NotAdmitted = 0,
-    AdmitDirectory = 1,  // AllowedItem only
-    AdmitModule = 2,     // IT, XM, MOD, S3M, MID, MIDI
-    AdmitStream = 3,     // WAV, MP2, MP3, OGG, WMA
-    AdmitCdTrack = 4,    // CDA
-    AdmitPlaylist = 255, // M3U
-};
 
 // A path's kind: 1 for an existing directory, otherwise by extension (disabled types included).
 // The file need not exist.

@@ -79,8 +79,7 @@ void DragDrop::AddDroppedFiles(const QStringList& files) {
     for (qsizetype n = 0; n < files.size(); ++n) {
         if (n > 0 && n % FilesPerPump == 0) {
             // A drop of thousands of files keeps the window answering and shows how far it got.
-            if (p_.display.ShownState == StateDisplay::RefreshingState)
-                p_.window.SetWindowCaption(QStringLiteral("%1 %2/%3").arg(Text(61)).arg(n).arg(total));
+            p_.display.ShowProgressCaption(QStringLiteral("%1 %2/%3").arg(Text(61)).arg(n).arg(total));
             p_.clock.DoEvents();
         }
         if (list.EntryCount() >= Playlist::MaxEntries) break;
@@ -113,8 +112,8 @@ bool DragDrop::ReplaceByPlaylist(const QString& file) {
     PlaylistFile& files = p_.playlistFile;
     // The playlist in hand is kept in the default playlist first; when it cannot be kept there, it
     // is not replaced.
-    if (list.EntryCount() > 0 && !files.SavePlaylist(p_.switches.BasePath + QStringLiteral("m3u")))
-        return false;
+    const QString kept = p_.switches.BasePath + QStringLiteral("m3u");
+    if (list.EntryCount() > 0 && p_.switches.MayWrite(kept) && !files.SavePlaylist(kept)) return false;
     // One that could not be read leaves the playlist as it was; one read in part replaced it.
     const bool loaded = files.LoadPlaylist(file, false, false) || files.PlaylistFileName == file;
     const bool queueStale = list.NextEntry < 0 || list.NextEntry >= list.EntryCount() ||
@@ -135,8 +134,13 @@ bool DragDrop::PlayNamed(const QStringList& files) {
     bool replaced = false;
     const int first = AddDropped(files, replaced, false);
     if (first < 0) return false;
+    // A playlist replaced the playlist: it starts as a dropped one does.
+    if (replaced) {
+        p_.songOrder.AutoStart();
+        return true;
+    }
     const int i = FirstNonHeader(first);
-    if (replaced || i >= p_.playlist.EntryCount()) return true;
+    if (i >= p_.playlist.EntryCount()) return true;
     p_.playlist.SelectEntry(i, false);
     PlayNow(i);
     return true;

@@ -124,6 +124,7 @@ bool PlaylistFile::SavePlaylist(const QString& path) {
         PlaylistFileName.clear();
         return true;
     }
+    if (!p_.switches.MayWrite(target)) return false;
     if (!KeepBackupIfCut(target)) return false;
     TextFileWriter out;
     WritePlaylistText(out, p_);

@@ -57,7 +57,13 @@ QString Presets::RowCaption(const PresetRow& row) {
 
 std::optional<QString> Presets::TitleOfLine(const QString& firstLine) {
     if (!firstLine.startsWith(QLatin1String("NAME="), Qt::CaseInsensitive)) return std::nullopt;
-    return firstLine.mid(5);
+    return CappedTitle(firstLine.mid(5));
+}
+
+QString Presets::CappedTitle(const QString& title) {
+    if (title.size() <= MaxTitle) return title;
+    // A cut title shows that it goes on.
+    return title.left(MaxTitle - 1) + QChar(0x2026);
 }
 
 QString Presets::GroupMask(const std::vector<bool>& rows) {
@@ -104,7 +110,7 @@ bool Presets::Store(int slot, const QString& title, const std::vector<bool>& row
     qsizetype start = 0;
     while (start < title.size() && title[start] == u' ')
         ++start;
-    const QString name = title.mid(start);
+    const QString name = CappedTitle(title.mid(start));
     if (name.trimmed().isEmpty()) return false;
     // The title is the file's first line: a line break in it would start a settings line of its own.
     if (HasControlCharacter(name)) {
@@ -122,6 +128,7 @@ void Presets::Delete(int slot) {
     if (slot < 0 || slot >= Slots) return;
     const QString path = p_.switches.BasePath + SlotExtension(slot);
     QFile file(path);
-    if (file.exists() && !file.remove()) p_.view.ShowMessage(Text(600), Text(618, path));
+    if (file.exists() && (!p_.switches.MayWrite(path) || !file.remove()))
+        p_.view.ShowMessage(Text(600), Text(618, path));
     GetPresets();
 }

@@ -43,6 +43,10 @@ public:
 
     // The title a slot's first line gives it: the line must begin with "NAME=" in any case.
     static std::optional<QString> TitleOfLine(const QString& firstLine);
+    // Titles are kept to this many characters where they are read and stored; a longer one is cut,
+    // its last character an ellipsis.
+    static constexpr int MaxTitle = 200;
+    static QString CappedTitle(const QString& title);
     // The group mask (SettingsGroups) for the ticked rows: the name and the rows' groups.
     static QString GroupMask(const std::vector<bool>& rows);
     static QString SlotExtension(int slot) { return QStringLiteral("ps") + QChar(u'0' + slot); }

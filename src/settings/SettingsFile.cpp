@@ -81,8 +81,9 @@ TextFileWriter SettingsFileText(Player& p, const SettingsWrite& write) {
 
 bool SettingsFile::SaveSettings(bool saveAll, const QString& presetId, const QString& caption,
                                 const QString& groupMask, bool xSpectrum) {
-    return SettingsFileText(p_, SettingsWrite{saveAll, caption, groupMask, xSpectrum})
-        .Save(p_.switches.BasePath + presetId);
+    const QString path = p_.switches.BasePath + presetId;
+    if (!p_.switches.MayWrite(path)) return false;
+    return SettingsFileText(p_, SettingsWrite{saveAll, caption, groupMask, xSpectrum}).Save(path);
 }
 
 std::future<bool> SaveSettingsInBackground(Player& player, bool saveAll, const QString& presetId,

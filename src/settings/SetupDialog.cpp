@@ -81,13 +81,10 @@ void SetupDialog::Load() {
     c_.listItems[4] = Texts({550, 554, 555});
     c_.listIndex[0] = s.OutputMode;
     FillDriverList();
+    ShowOutputNote();
     ReadSettings();
 
-    c_.ticked[RunAtLogin] = shell_.RunsAtLogin();
-    const ShellIntegration::Registration playlists = shell_.IsRegisteredFor();
-    c_.ticked[RegisterPlaylists] = playlists.registered;
-    c_.ticked[DefaultProgram] = playlists.registered && playlists.isDefault;
-    c_.optionEnabled[DefaultProgram] = playlists.registered && !playlists.isDefault;
+    ReadShellState();
     loading_ = false;
     emit controlsChanged();
 }
@@ -185,22 +182,30 @@ void SetupDialog::TextChange(int index, const QString& text) {
     emit controlsChanged();
 }
 
+void SetupDialog::ReadShellState() {
+    c_.ticked[RunAtLogin] = shell_.RunsAtLogin();
+    const ShellIntegration::Registration playlists = shell_.IsRegisteredFor();
+    c_.ticked[RegisterPlaylists] = playlists.registered;
+    c_.ticked[DefaultProgram] = playlists.registered && playlists.isDefault;
+    c_.optionEnabled[DefaultProgram] = playlists.registered && !playlists.isDefault;
+}
+
 void SetupDialog::ShellOption(int index, bool ticked) {
+    bool written = true;
+    QString file = shell_.MimeAppsPath();
     if (index == RunAtLogin) {
-        shell_.SetRunAtLogin(ticked);
+        written = shell_.SetRunAtLogin(ticked);
+        file = shell_.AutostartPath();
     } else if (index == RegisterPlaylists) {
-        if (ticked) {
-            shell_.RegisterFileType(false);
-        } else {
-            shell_.UnregisterFileType();
-            c_.ticked[DefaultProgram] = false;
-        }
-        c_.optionEnabled[DefaultProgram] = ticked;
+        written = ticked ? shell_.RegisterFileType(false) : shell_.UnregisterFileType();
+        if (!shell_.Installed()) file = shell_.DesktopEntryPath();
     } else if (index == DefaultProgram && ticked) {
         // Only clearing "Register playlists" takes the player back out of the defaults.
-        shell_.RegisterFileType(true);
-        c_.optionEnabled[DefaultProgram] = false;
+        written = shell_.RegisterFileType(true);
     }
+    // The boxes show what the files say, whatever was asked; a write that failed is told.
+    ReadShellState();
+    if (!written) p_.view.ShowMessage(Text(500), Text(519, file));
 }
 
 void SetupDialog::ListClick(int index, int choice) {
@@ -236,6 +241,7 @@ void SetupDialog::SoundChoice(int index, int choice) {
         FillDriverList();
         loading_ = false;
     }
+    ShowOutputNote();
     c_.closeEnabled = true;
     c_.closeIsDefault = true;
     c_.listEnabled[0] = true;
@@ -243,6 +249,10 @@ void SetupDialog::SoundChoice(int index, int choice) {
     c_.listEnabled[1] = driversUsable_;
     emit controlsChanged();
     p_.clock.DoEvents();
+}
+
+void SetupDialog::ShowOutputNote() {
+    c_.outputNote = p_.sound.NoDevice() ? Text(518) : QString();
 }
 
 void SetupDialog::ItemClick(int page) {

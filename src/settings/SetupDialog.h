@@ -28,6 +28,7 @@ struct SetupControls {
     bool closeEnabled = true;
     bool closeIsDefault = false;
     bool soundChoicesMarked = false; // cPic: the coloured mark behind the two sound lists
+    QString outputNote;              // below the sound lists: what the output in use means
     bool enabled = true;             // the main window disables the dialog (crossfade, sound reset)
     int page = 0;
 };
@@ -73,6 +74,10 @@ private:
     void FillDriverList();
     void SoundChoice(int index, int choice);
     void ShellOption(int index, bool ticked);
+    // The three shell boxes from what the desktop's files say.
+    void ReadShellState();
+    // The note below the sound lists: autodetect found no sound device.
+    void ShowOutputNote();
     void FileTypeOption(int type, bool ticked);
     void SkipOption(int kind, bool ticked);
     void TrayListsEnabled();

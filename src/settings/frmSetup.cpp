@@ -186,6 +186,12 @@ frmSetup::frmSetup(Player& player, ShellIntegration shell, QWidget* parent)
         auto* row = new QHBoxLayout;
         row->addWidget(cPic);
         column.Add(row, 4, 12, 53);
+        outputNote_ = new QLabel(eFrame[2]);
+        outputNote_->setWordWrap(true);
+        outputNote_->hide();
+        auto* note = new QHBoxLayout;
+        note->addWidget(outputNote_);
+        column.Add(note, 8, 66, 0);
         column.Add(Option(2, 0, 520), 8, 88, 16);
         column.Add(Option(2, 1, 521), 8, 104, 16);
         column.Add(Option(2, 2, 522), 8, 120, 16);
@@ -323,6 +329,8 @@ void frmSetup::ShowControls() {
     }
     eButton->setEnabled(c.closeEnabled);
     eButton->setDefault(c.closeIsDefault);
+    outputNote_->setText(c.outputNote);
+    outputNote_->setVisible(!c.outputNote.isEmpty());
     cPic->setAutoFillBackground(c.soundChoicesMarked);
     cPic->update();
     pages_->setCurrentIndex(c.page);
@@ -338,8 +346,13 @@ void frmSetup::SetDialogEnabled(bool enabled) {
     setEnabled(enabled);
 }
 
+void frmSetup::ForceClose() {
+    forced_ = true;
+    close();
+}
+
 void frmSetup::closeEvent(QCloseEvent* event) {
-    if (dialog_.CanClose())
+    if (forced_ || dialog_.CanClose())
         event->accept();
     else
         event->ignore();

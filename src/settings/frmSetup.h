@@ -30,6 +30,8 @@ public:
     void ShowSettings() { dialog_.ShowSettings(); }
     // The main window enables or disables the dialog (crossfade, sound reset).
     void SetDialogEnabled(bool enabled);
+    // The session ends: the dialog closes even while it is disabled.
+    void ForceClose();
 
     // The controls by their window names, for the window tests.
     kwMenuA* kwMenuA1 = nullptr;
@@ -40,6 +42,7 @@ public:
     std::array<QLineEdit*, SetupControls::Texts> eText{};
     // The mark behind the two sound lists: their highlighted background after a failed start.
     QWidget* cPic = nullptr;
+    QLabel* outputNote_ = nullptr; // below the sound lists: no sound device was found
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -58,5 +61,6 @@ private:
     void ShowControls();
 
     SetupDialog dialog_;
+    bool forced_ = false;             // closing whatever the dialog's state
     QStackedLayout* pages_ = nullptr; // shows the frame of the page chosen
 };

@@ -530,7 +530,8 @@ frmSetup* frmPlayer::SetupWindow() const {
 }
 
 bool frmPlayer::SetupOpen() const {
-    return setup_ != nullptr;
+    // A dialog that closed is gone for the exit, even before it is deleted.
+    return setup_ && !setup_->isHidden();
 }
 
 void frmPlayer::EnableSetupWindows(bool enabled) {

@@ -86,10 +86,12 @@ public:
     void BringToFront() override;
     void SetMainWindowEnabled(bool enabled) override;
     void UnloadSecondaryWindows() override;
+    void CancelSetupWindows() override;
     void EndApplication() override;
     // The timer dialog, the countdown window and the preset manager (frmPlayerDialogs.cpp).
     void ShowShutdownCountdown() override;
     void ShowCountdownStep(int step, const QString& time) override;
+    void ShowCountdownNote(const QString& note) override;
     void CloseShutdownCountdown() override;
     void OpenTimerDialog() override;
     void OpenPresetManager() override;

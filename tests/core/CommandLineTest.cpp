@@ -266,25 +266,19 @@ TEST(CommandLineFile, ArgumentsWithBlanksAreQuotedWhenJoined) {
     EXPECT_EQ(CommandLineFile(joined), "/home/me/my list.m3u");
 }
 
-TEST(BasePath, FilesLiveBesideTheExecutableOnlyWhenItsFolderIsWritable) {
-    QTemporaryDir dir, config;
-    EXPECT_EQ(FilesFolder(dir.path()), dir.path());
+// A folder the user can write to (an installation into ~/.local, or one by root) keeps no files:
+// only a copy marked "portable" does. Finding the place creates nothing.
+TEST(BasePath, FilesLiveBesideTheExecutableOnlyInACopyMarkedPortable) {
+    QTemporaryDir app, config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    // A folder the player cannot write to (even root cannot write into a folder that is not there).
-    EXPECT_EQ(FilesFolder(dir.filePath("gone")), config.path() + "/velloria");
-    EXPECT_TRUE(QFileInfo(config.path() + "/velloria").isDir());
-    qunsetenv("XDG_CONFIG_HOME");
-}
-
-TEST(BasePath, ABuildTreeKeepsNoFilesBesideTheExecutable) {
-    QTemporaryDir build, config;
-    ASSERT_TRUE(QDir(build.path()).mkdir("bin"));
-    const QString bin = build.filePath("bin");
-    EXPECT_EQ(FilesFolder(bin), bin);
-    QFile cache(build.filePath("CMakeCache.txt"));
-    ASSERT_TRUE(cache.open(QIODevice::WriteOnly));
-    cache.close();
-    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
-    EXPECT_EQ(FilesFolder(bin), config.path() + "/velloria");
+    EXPECT_EQ(FilesFolder(app.path()), config.path() + "/velloria");
+    EXPECT_FALSE(QFileInfo::exists(config.path() + "/velloria"));
+    QFile marker(app.filePath("portable"));
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    EXPECT_EQ(FilesFolder(app.path()), app.path());
+    // A relative XDG_CONFIG_HOME counts as unset.
+    qputenv("XDG_CONFIG_HOME", "relative/config");
+    EXPECT_EQ(FilesFolder(config.path()), QDir::homePath() + "/.config/velloria");
     qunsetenv("XDG_CONFIG_HOME");
 }

@@ -1,4 +1,5 @@
 #include "base/TextTable.h"
+#include "core/FilesLock.h"
 #include "support/PlayerFixture.h"
 
 #include <QDir>
@@ -397,6 +398,37 @@ TEST_F(StartupTest, ResizesDuringThePlacementAreNotRecorded) {
 
 // A driver that hangs the machine while the sound output opens must leave the safe values behind:
 // the fail-safe copy of the settings is whole on disk by then.
+// A second player on files another player holds reads them and writes none of them (settings,
+// fail-safe copy, playlist, the WAV writer's file), says so once, and does not take the other's
+// fail-safe mark for a start of its own that failed.
+TEST_F(StartupTest, ASecondPlayerOnTheSameFilesWritesNoneOfThem) {
+    const QByteArray settings = "OutputMode=2\r\nVolume=77\r\nFailSave\r\n";
+    const QByteArray playlist = "#Velloro M3U 0.93\r\n/m/one.mp3\r\n";
+    WriteFile("velloria.ini", settings);
+    WriteFile("velloria.m3u", playlist);
+    auto other = std::make_unique<FilesLock>();
+    ASSERT_TRUE(other->Take(AppPath("velloria.")));
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(p().switches.OwnsFiles);
+    EXPECT_EQ(p().window.Get(Control::eText).Caption, Text(715, dir.path()));
+    EXPECT_EQ(view.SetupPage, -1);
+    EXPECT_EQ(p().settings.Volume, 77);
+    EXPECT_NE(p().sound.WavWriterPath(), AppPath("velloria.wav"));
+    p().settings.Volume = 10;
+    EXPECT_FALSE(p().settingsFile.SaveSettings(true, QStringLiteral("ini"), QString(), QString(), false));
+    EXPECT_TRUE(p().exit.Close(UnloadMode::ByCode));
+    QFile ini(AppPath("velloria.ini")), m3u(AppPath("velloria.m3u"));
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly) && m3u.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ini.readAll(), settings);
+    EXPECT_EQ(m3u.readAll(), playlist);
+
+    // Once the other player is gone, the next player owns the files again.
+    other.reset();
+    FreshPlayer();
+    ASSERT_TRUE(Start());
+    EXPECT_TRUE(p().switches.OwnsFiles);
+}
+
 TEST_F(StartupTest, TheFailSafeCopyIsOnDiskBeforeTheSoundOutputOpens) {
     class SettingsAtInit : public RecordingSoundLibrary {
     public:

@@ -220,6 +220,85 @@ TEST_F(MessagePort, ASecondStartHandsItsSongsToTheRunningPlayer) {
     std::remove((music + "/odd\xff.mp3").c_str());
 }
 
+// With a player running, names it cannot take are told on the way (a file it does not play, a name
+// of nothing) and the others are handed over: the status says whether anything was taken, and no
+// second player starts for them.
+TEST_F(MessagePort, NamesTheRunningPlayerCannotTakeAreToldAndTheRestHandedOver) {
+    const QString song = WriteFile("one.mp3", "");
+    WriteFile("notes.txt", "");
+    WriteFile("track.flac", "");
+    ASSERT_TRUE(Start({QStringLiteral("/visible")}));
+
+    const ToolRun mixed = SecondStart(dir.path(), "notes.txt track.flac missing.mp3 one.mp3");
+    EXPECT_EQ(mixed.exitCode, 0) << mixed.err.toStdString();
+    for (const QString& line :
+         {"not a song the player plays: " + AppPath("notes.txt"),
+          "not a song the player plays: " + AppPath("track.flac"), "no such file: " + AppPath("missing.mp3")})
+        EXPECT_TRUE(mixed.err.contains(line)) << mixed.err.toStdString();
+    ASSERT_TRUE(SpinUntil([&] { return p().playlist.EntryCount() == 2; }));
+    EXPECT_EQ(p().playlist.Path(1), song);
+
+    const ToolRun nothing = SecondStart(dir.path(), "notes.txt typo.mp3");
+    EXPECT_EQ(nothing.exitCode, 1);
+    EXPECT_TRUE(nothing.err.contains(QStringLiteral("no such file: ") + AppPath("typo.mp3")))
+        << nothing.err.toStdString();
+    EXPECT_EQ(p().playlist.EntryCount(), 2);
+}
+
+// A playlist named alone while a player runs goes to that player, which takes it as a dropped
+// playlist: the playlist in hand is kept in the default playlist first, then replaced.
+TEST_F(MessagePort, APlaylistNamedAloneReplacesTheRunningPlayersPlaylist) {
+    const QString old = WriteFile("old.mp3", "");
+    const QString party = WriteFile("party.mp3", "");
+    WriteFile("party.m3u", party.toUtf8() + "\r\n");
+    ASSERT_TRUE(Start({QStringLiteral("/visible")}));
+    p().dragDrop.AddNamed({old});
+    ASSERT_EQ(p().playlist.EntryCount(), 2);
+
+    const ToolRun run = SecondStart(dir.path(), "party.m3u");
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    ASSERT_TRUE(SpinUntil([&] { return p().playlist.FindEntry(party, party) > 0; }));
+    EXPECT_EQ(p().playlist.FindEntry(old, QString()), 0);
+    QFile kept(AppPath("velloria.m3u"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(kept.readAll().contains(old.toUtf8()));
+}
+
+// Help and the version are printed, as every command-line program does, without a player starting;
+// an unknown option is an error.
+TEST_F(MessagePort, HelpVersionAndUnknownOptionsStartNoPlayer) {
+    const ToolRun help = RunTool(PlayerExecutable(), {QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    for (const char* part : {"Usage: velloria", "--send COMMAND", "/KIOSK", "PLAYLIST"})
+        EXPECT_TRUE(help.out.contains(QLatin1String(part))) << part << help.out.toStdString();
+    const ToolRun version = RunTool(PlayerExecutable(), {QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_TRUE(version.out.startsWith(QStringLiteral("Velloria "))) << version.out.toStdString();
+    const ToolRun unknown = RunTool(PlayerExecutable(), {QStringLiteral("--bogus")});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains(QStringLiteral("unknown option --bogus"))) << unknown.err.toStdString();
+}
+
+// OpenFiles answers NotSongs, with nothing added, for names of nothing, a pipe and a link to a
+// device, whatever their names say.
+TEST_F(MessagePort, OpenFilesTakesOnlyFilesThatAreThere) {
+    ASSERT_EQ(RunTool(QStringLiteral("mkfifo"), {AppPath("pipe.mp3")}).exitCode, 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), AppPath("zero.mp3")));
+    ASSERT_TRUE(Start({QStringLiteral("/visible")}));
+    for (const char* name : {"pipe.mp3", "zero.mp3", "gone.mp3"}) {
+        const ToolRun call =
+            RunTool(QStringLiteral("gdbus"),
+                    {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
+                     QStringLiteral("org.velloria.Velloria023Msg"), QStringLiteral("--object-path"),
+                     QStringLiteral("/"), QStringLiteral("--method"),
+                     QStringLiteral("org.velloria.Velloria023Msg.OpenFiles"),
+                     QStringLiteral("[b'%1']").arg(AppPath(QLatin1String(name)))});
+        EXPECT_NE(call.exitCode, 0) << name;
+        EXPECT_TRUE(call.err.contains(QStringLiteral("Error.NotSongs"))) << name << call.err.toStdString();
+    }
+    EXPECT_EQ(p().playlist.EntryCount(), 0);
+}
+
 // A player that takes nothing from other programs refuses songs too, and the second start says so
 // rather than starting a player beside it; a busy player answers that it is busy.
 TEST_F(MessagePort, APlayerThatDeclinesSaysWhy) {

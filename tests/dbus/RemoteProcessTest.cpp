@@ -106,8 +106,7 @@ TEST_F(RemoteProcess, OtherProgramsDriveTheRunningPlayer) {
 
 // Songs named to a second start of the executable, from another folder, go to the running player,
 // which plays the first of them; a name that is not UTF-8 keeps its bytes on the way. A command line
-// with a switch, or a playlist named alone, keeps its meaning: a player of its own starts (and
-// queues for the message port).
+// with a switch keeps its meaning: a player of its own starts (and queues for the message port).
 TEST_F(RemoteProcess, ASecondStartHandsItsSongsToTheRunningPlayer) {
     ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("music/sub"))));
     const std::string music = Path(QStringLiteral("music")).toStdString();
@@ -136,10 +135,8 @@ TEST_F(RemoteProcess, ASecondStartHandsItsSongsToTheRunningPlayer) {
                                                            QStringLiteral(":strict_string_checks=0"));
     ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("config/velloria"))));
     Write(QStringLiteral("config/velloria/velloria.ini"), "OutputMode=1\r\nAutoPlay=0\r\n");
-    Write(QStringLiteral("list.m3u"), (Path(QStringLiteral("one.wav")) + QStringLiteral("\r\n")).toUtf8());
     const QStringList ownPlayer[] = {
         {QStringLiteral("/NOVERWARN"), Path(QStringLiteral("music/sub/three.wav"))},
-        {Path(QStringLiteral("list.m3u"))},
     };
     for (const QStringList& arguments : ownPlayer) {
         SCOPED_TRACE(arguments.join(u' ').toStdString());

@@ -119,6 +119,8 @@ protected:
     Player& p() { return window->player(); }
 
     QTemporaryDir dir;
+    // The folder stands for a copy of the player marked portable: its files live beside it.
+    const bool portable = QFile(dir.filePath(QStringLiteral("portable"))).open(QIODevice::WriteOnly);
     FakeClock clock;
     RecordingSoundLibrary sound;
     frmInfo splash;

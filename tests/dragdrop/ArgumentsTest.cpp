@@ -78,8 +78,8 @@ TEST_F(ArgumentsTest, HandedSongsJoinTheRunningPlayerAndTheFirstPlaysUnlessThePl
     } cases[] = {
         {"songs and a URI", {}, {three, "file://" + AppPath("music/a/two.ogg")}, false, FilesAnswer::Taken},
         {"a folder", {}, {AppPath("music/a")}, false, FilesAnswer::Taken},
-        {"a playlist alone", {}, {list}, false, FilesAnswer::NotSongs},
         {"a relative name", {}, {"music/b/three.wav"}, false, FilesAnswer::NotSongs},
+        {"a name of nothing", {}, {AppPath("music/b/gone.wav")}, false, FilesAnswer::NotSongs},
         {"a kiosk player", {"/KIOSK"}, {threeUri}, false, FilesAnswer::Refused},
         {"a player deaf to other programs", {"/NOMSG"}, {three}, false, FilesAnswer::Refused},
         {"a working player", {}, {three}, true, FilesAnswer::Busy},

@@ -35,6 +35,8 @@ bool XDo(const QStringList& arguments) {
 TEST(DragFromAnotherProgram, DroppedFilesJoinThePlaylist) {
     TestApplication<QApplication>("dragdrop_x11_tests");
     QTemporaryDir dir;
+    // The folder stands for a copy of the player marked portable: its files live beside it.
+    const bool portable = QFile(dir.filePath(QStringLiteral("portable"))).open(QIODevice::WriteOnly);
     const QString music = dir.filePath(QStringLiteral("my music"));
     QDir().mkpath(music);
     const QStringList songs{music + QStringLiteral("/b & c.ogg"), music + QStringLiteral("/a.mp3")};

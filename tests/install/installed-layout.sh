@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the installed player: every file in its
 # place, the desktop entry and the metainfo valid, and the player started through bin/velloria
-# finds its sound engine (its message port answers) and, its folder being writable, keeps its files
-# beside itself. Then packs the Debian package and checks its contents and declared dependencies.
+# finds its sound engine (its message port answers) and keeps the user's files in $XDG_CONFIG_HOME,
+# never in the installation (even where it could write there), unless the copy is marked portable.
+# Then packs the Debian package and checks its contents and declared dependencies. A check whose
+# tool is missing is skipped, and the whole run then ends as skipped (77) unless something failed.
 #   installed-layout.sh BUILD_DIR        (run on a private session bus)
 set -euo pipefail
 build="$1"
@@ -14,6 +16,11 @@ cleanup() {
 }
 trap cleanup EXIT
 failed=0
+skipped=0
+skip() {
+    echo "SKIPPED: $*"
+    skipped=1
+}
 fail() {
     echo "FAILED: $*"
     failed=1
@@ -38,34 +45,46 @@ done
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$prefix/share/applications/velloria.desktop" || fail "desktop entry"
 else
-    echo "desktop-file-validate is not installed: desktop entry not validated"
+    skip "desktop-file-validate is not installed: desktop entry not validated"
 fi
 if command -v appstreamcli >/dev/null; then
     appstreamcli validate --no-net "$prefix/share/metainfo/org.velloria.Velloria.metainfo.xml" || fail "metainfo"
 else
-    echo "appstreamcli is not installed: metainfo not validated"
+    skip "appstreamcli is not installed: metainfo not validated"
 fi
 
 # The installed player, started as a desktop would start it, in a home of its own.
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=offscreen
 mkdir -p "$HOME"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:strict_string_checks=0"
-"$prefix/bin/velloria" /NOLOADLIST >"$work/player.log" 2>&1 &
-player=$!
-deadline=$((SECONDS + 60))
-until "$prefix/bin/velloria" --send 600 2>/dev/null; do
-    if ! kill -0 "$player" 2>/dev/null || ((SECONDS > deadline)); then
-        fail "the installed player did not come up; its output:"
-        cat "$work/player.log"
-        exit 1
-    fi
-    sleep 0.2
-done
-kill -TERM "$player"
-wait "$player" || fail "the installed player ended with status $?"
-player=""
-[[ -f "$prefix/$private/velloria.ini" ]] || fail "settings not kept beside the player in its writable folder"
-[[ ! -e "$XDG_CONFIG_HOME/velloria/velloria.ini" ]] || fail "settings of a portable copy went to $XDG_CONFIG_HOME"
+# Runs the installed player until it answers, then ends it as a session's end would.
+run_player() {
+    "$prefix/bin/velloria" /NOLOADLIST >"$work/player.log" 2>&1 &
+    player=$!
+    local deadline=$((SECONDS + 60))
+    until "$prefix/bin/velloria" --send 600 2>/dev/null; do
+        if ! kill -0 "$player" 2>/dev/null || ((SECONDS > deadline)); then
+            fail "the installed player did not come up; its output:"
+            cat "$work/player.log"
+            exit 1
+        fi
+        sleep 0.2
+    done
+    kill -TERM "$player"
+    wait "$player" || fail "the installed player ended with status $?"
+    player=""
+}
+run_player
+[[ -f "$XDG_CONFIG_HOME/velloria/velloria.ini" ]] || fail "settings not kept in $XDG_CONFIG_HOME/velloria"
+[[ -z "$(ls "$prefix/$private" | grep -vE '^(velloria|velloria\.txt|lib.*\.so)$')" ]] ||
+    fail "the player wrote into its installation: $(ls "$prefix/$private")"
+# A copy the user marks as portable keeps its files beside itself.
+touch "$prefix/$private/portable"
+rm -rf "$XDG_CONFIG_HOME/velloria"
+run_player
+[[ -f "$prefix/$private/velloria.ini" ]] || fail "settings of a portable copy not kept beside it"
+[[ ! -e "$XDG_CONFIG_HOME/velloria" ]] || fail "a portable copy made $XDG_CONFIG_HOME/velloria"
+rm -f "$prefix/$private"/velloria.{ini,m3u,lock,wav} "$prefix/$private/portable"
 
 # The Debian package.
 if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
@@ -90,6 +109,8 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
         apt-get install --simulate "$deb" >"$work/apt.log" 2>&1 || { cat "$work/apt.log"; fail "apt cannot install $deb"; }
     fi
 else
-    echo "dpkg-dev is not installed: the Debian package not checked"
+    skip "dpkg-dev is not installed: the Debian package not checked"
 fi
-exit "$failed"
+if ((failed)); then exit 1; fi
+if ((skipped)); then exit 77; fi
+exit 0

@@ -3,6 +3,7 @@
 #include "base/TextTable.h"
 #include "playback/SoundLibraryLoader.h"
 #include "support/PlaybackFixture.h"
+#include "support/QtPrinters.h"
 #include "velloria/SoundLibrary.h"
 
 #include <QDir>
@@ -40,12 +41,31 @@ TEST_F(SoundSetupTest, InitSoundShowsTheVersionSetsTheOutputUpAndWaitsASecond) {
         const int start = clock.Hundredths();
         ASSERT_TRUE(p().sound.InitSound(true));
         EXPECT_EQ(view.SplashStatus.last(), Text(131, QStringLiteral("3.62")));
-        EXPECT_THAT(sound.CallsStartingWith("FSOUND_"),
-                    ElementsAre("FSOUND_GetVersion()", "FSOUND_SetOutput(" + std::to_string(c.passed) + ")",
-                                "FSOUND_SetHWND(0)", "FSOUND_SetDriver(1)", "FSOUND_SetBufferSize(400)",
-                                "FSOUND_Init(44001,256,2)"));
+        std::vector<std::string> expected{
+            "FSOUND_GetVersion()",       "FSOUND_SetOutput(" + std::to_string(c.passed) + ")",
+            "FSOUND_SetHWND(0)",         "FSOUND_SetDriver(1)",
+            "FSOUND_SetBufferSize(400)", "FSOUND_Init(44001,256,2)"};
+        // Autodetect asks which output it found.
+        if (c.outputMode == 0) expected.push_back("FSOUND_GetOutput()");
+        EXPECT_EQ(sound.CallsStartingWith("FSOUND_"), expected);
         EXPECT_GE(clock.Hundredths() - start, 100);
     }
+}
+
+// Autodetect that found no sound device plays to no output: the user hears of it once, not at every
+// restart, and not for the null output chosen on purpose.
+TEST_F(SoundSetupTest, AutodetectWithoutADeviceSaysSoOnce) {
+    sound.Results["FSOUND_GetOutput"] = velloria::OutputNull;
+    p().settings.OutputMode = 0;
+    ASSERT_TRUE(p().sound.InitSound(true));
+    EXPECT_TRUE(p().sound.NoDevice());
+    EXPECT_EQ(p().window.Get(Control::eText).Caption, Text(518));
+    p().window.SetCaption(Control::eText, 0, QString());
+    p().sound.InitSound(false);
+    EXPECT_TRUE(p().window.Get(Control::eText).Caption.isEmpty()); // once
+    p().settings.OutputMode = 1;
+    p().sound.InitSound(false);
+    EXPECT_FALSE(p().sound.NoDevice());
 }
 
 TEST_F(SoundSetupTest, InitSoundRestartsARunningSpectrum) {

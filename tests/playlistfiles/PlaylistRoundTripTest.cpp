@@ -110,7 +110,7 @@ TEST_F(PlaylistRoundTrip, SavingWithoutATargetWritesNothing) {
     AddEntry(StreamSong, "/a/b.mp3", "    b.mp3");
     EXPECT_TRUE(p().playlistFile.SavePlaylist());
     EXPECT_TRUE(p().playlistFile.PlaylistFileName.isEmpty());
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("portable")});
 }
 
 TEST_F(PlaylistRoundTrip, AFailedSaveKeepsTheOldFileAndTheOldTarget) {

@@ -39,6 +39,23 @@ protected:
 
 using Items = std::vector<std::pair<int, QString>>;
 
+// A title is kept to a few hundred characters where it is read (a file with a first line of a
+// megabyte) and where it is stored; what is cut ends in an ellipsis.
+TEST_F(PresetSlots, TitlesAreCappedWhereTheyAreReadAndStored) {
+    Fill(2, "NAME=" + QByteArray(1024 * 1024, 'x'));
+    presets().GetPresets();
+    ASSERT_TRUE(presets().Title(2).has_value());
+    EXPECT_EQ(presets().Title(2)->size(), Presets::MaxTitle);
+    EXPECT_TRUE(presets().Title(2)->endsWith(QChar(0x2026)));
+    EXPECT_EQ(presets().Title(2)->left(5), QStringLiteral("xxxxx"));
+    ASSERT_TRUE(presets().Store(3, QString(5000, u'y'), Ticked({0})));
+    ASSERT_TRUE(presets().Title(3).has_value());
+    EXPECT_EQ(presets().Title(3)->size(), Presets::MaxTitle);
+    QFile stored(SlotPath(3));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_LT(stored.readLine().size(), 1000);
+}
+
 TEST_F(PresetSlots, SeparatorsStandBeforeEveryRunOfFilledSlots) {
     const struct {
         const char* what;

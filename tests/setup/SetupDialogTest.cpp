@@ -3,6 +3,7 @@
 // restart, and the desktop files behind the three integration boxes (in temporary XDG folders).
 #include "settings/SetupDialog.h"
 
+#include "base/AtomicFile.h"
 #include "base/TextTable.h"
 #include "support/FakeServices.h"
 #include "support/PlayerFixture.h"
@@ -296,6 +297,27 @@ TEST_F(SetupDialogTest, IntegrationBoxesWriteTheDesktopFilesAndReadThemBack) {
     EXPECT_FALSE(reopened.Controls().ticked[0] || reopened.Controls().ticked[2] ||
                  reopened.Controls().ticked[3]);
     EXPECT_FALSE(reopened.Controls().optionEnabled[3]);
+}
+
+// A desktop file that cannot be written (a read-only mimeapps.list, a full disk) is told, and the
+// box shows what the files say: not ticked.
+TEST_F(SetupDialogTest, AWriteThatFailsIsToldAndTheBoxShowsTheFiles) {
+    dialog.Load();
+    dialog.OptionClick(2, true);
+    ASSERT_TRUE(c().ticked[2]);
+    AtomicFile::FailWritesAfterForTests(0);
+    dialog.OptionClick(3, true);
+    AtomicFile::FailWritesAfterForTests(-1);
+    EXPECT_FALSE(c().ticked[3]);
+    EXPECT_TRUE(c().optionEnabled[3]);
+    ASSERT_EQ(view.Messages.size(), 1u);
+    EXPECT_TRUE(view.Messages.front().contains(QStringLiteral("mimeapps.list")))
+        << view.Messages.front().toStdString();
+    AtomicFile::FailWritesAfterForTests(0);
+    dialog.OptionClick(0, true);
+    AtomicFile::FailWritesAfterForTests(-1);
+    EXPECT_FALSE(c().ticked[0]);
+    EXPECT_EQ(view.Messages.size(), 2u);
 }
 
 TEST_F(SetupDialogTest, PagesFollowTheSelectorAndAFailedStartMarksTheSoundChoices) {

@@ -5,6 +5,8 @@
 PlayerFixture::PlayerFixture() : player(std::make_unique<Player>(clock, view)) {
     player->sound.UseLibrary(&sound);
     ConnectSoundToClock();
+    // The folder stands for a copy of the player marked portable: its files live beside it.
+    QFile(dir.filePath(QStringLiteral("portable"))).open(QIODevice::WriteOnly);
 }
 
 void PlayerFixture::ConnectSoundToClock() {

@@ -1,7 +1,7 @@
 // A whole player on fakes: fake clock, fake windows, recording sound library, and a temporary
-// folder that stands for the application folder (so BasePath and every file of the player live
-// there). Start() runs the real start-up sequence. The recording library's songs move on with the
-// fake clock.
+// folder that stands for the application folder of a copy marked portable (so BasePath and every
+// file of the player live there). Start() runs the real start-up sequence. The recording library's songs move
+// on with the fake clock.
 #pragma once
 
 #include "core/Player.h"

@@ -174,7 +174,7 @@ const char* RecordingSoundLibrary::FSOUND_GetDriverName(int driver) {
 int RecordingSoundLibrary::FSOUND_GetOutput() {
     Record(Format("FSOUND_GetOutput"));
     const int* a = Answer("FSOUND_GetOutput");
-    return a ? *a : 0;
+    return a ? *a : velloria::OutputPulseAudio; // a device, unless a test says otherwise
 }
 
 // --- streams -----------------------------------------------------------------------------------------

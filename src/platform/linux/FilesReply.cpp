@@ -7,8 +7,10 @@ QDBusMessage FilesReply(const QDBusMessage& call, FilesAnswer answer) {
     case FilesAnswer::Taken:
         return call.createReply();
     case FilesAnswer::NotSongs:
-        return call.createErrorReply(QLatin1String(DBusNames::NotSongsError),
-                                     QStringLiteral("No song, CD track or folder among the names"));
+        return call.createErrorReply(
+            QLatin1String(DBusNames::NotSongsError),
+            QStringLiteral("No song, CD track, folder or playlist among the names (missing, of another type, "
+                           "or a type switched off in the settings)"));
     case FilesAnswer::Refused:
         return call.createErrorReply(QLatin1String(DBusNames::RefusedError),
                                      QStringLiteral("The player takes no files from other programs"));
