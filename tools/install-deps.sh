@@ -16,7 +16,7 @@ test_packages=(
     xvfb xauth x11-apps x11-utils imagemagick xdotool openbox trayer dbus playerctl qdbus-qt6 libglib2.0-bin
     ffmpeg sox lame vorbis-tools pipewire pipewire-pulse pipewire-alsa wireplumber pulseaudio-utils
     alsa-utils libtag1-dev clang libclang-rt-14-dev clang-format-14 time hyperfine xdg-utils
-    desktop-file-utils appstream dpkg-dev file
+    desktop-file-utils appstream dpkg-dev file git
 )
 
 wanted=("${build_packages[@]}")
@@ -37,6 +37,11 @@ fi
 echo "Installing missing packages: ${missing[*]}"
 sudo=()
 if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+        echo "These packages are missing and only root can install them (no sudo here):" >&2
+        echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+        exit 1
+    fi
     sudo=(sudo)
 fi
 "${sudo[@]}" apt-get update -qq

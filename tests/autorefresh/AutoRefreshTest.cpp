@@ -177,6 +177,15 @@ TEST_F(AutoRefreshTest, FoldersUnchangedSinceTheLastRefreshAreStillReadAgainWhen
     EXPECT_FALSE(TaggedPaths().contains(root + "/Jazz/j.wav"));
     EXPECT_FALSE(TaggedPaths().contains(root + "/Jazz"));
 
+    // A change that sets the folder's time back (as "rsync -t" or "touch -d" do) still moves its
+    // change time: the folder is read again.
+    ageAll();
+    p().autoRefresher.xAutoRefreshNow();
+    Touch(root + "/Rock/v.ogg");
+    ageAll();
+    p().autoRefresher.xAutoRefreshNow();
+    EXPECT_TRUE(TaggedPaths().contains(root + "/Rock/v.ogg"));
+
     // What a link points to can go without its folder changing.
     ageAll();
     p().autoRefresher.xAutoRefreshNow();

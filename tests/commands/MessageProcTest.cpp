@@ -1,4 +1,5 @@
 // MsgWindowProc: what each message number does once the port delivers it.
+#include "core/CommandTable.h"
 #include "support/FakeServices.h"
 #include "support/PlayerFixture.h"
 
@@ -13,6 +14,48 @@ protected:
     ServiceLog log;
     FakeMessageService messages;
 };
+
+// The port hands the dispatcher only the listed numbers: every other number, posted as a user
+// message, changes nothing of what the listed ones would change.
+TEST_F(MessageProc, NumbersOutsideTheTableChangeNothing) {
+    AddEntry(HeaderEntry, QStringLiteral("/m"), QStringLiteral("» /m"));
+    AddEntry(StreamSong, QStringLiteral("/m/a.mp3"), QStringLiteral("    a.mp3"));
+    AddEntry(StreamSong, QStringLiteral("/m/b.mp3"), QStringLiteral("    b.mp3"));
+    p().playlist.CurrentEntry = 1;
+    const Settings& s = p().settings;
+    auto state = [&] {
+        return QStringList{QString::number(s.Volume),
+                           QString::number(s.RepeatMode),
+                           QString::number(s.Fading),
+                           QString::number(s.ShowSpectrum),
+                           QString::number(s.GetFileInfos),
+                           QString::number(s.EndSongMode),
+                           QString::number(s.RemoveMissingSongs),
+                           QString::number(s.RemovePlayedSongs),
+                           QString::number(p().timer.TimerMode),
+                           QString::number(p().timer.TimerShutdown),
+                           QString::number(p().play.Playing),
+                           QString::number(p().playlist.CurrentEntry),
+                           QString::number(p().playlist.EntryCount()),
+                           QString::number(p().playlist.SelectedRows().size()),
+                           QString::number(static_cast<int>(view.Shown)),
+                           QString::number(view.CountdownOpen),
+                           QString::number(sound.Calls.size())}
+            .join(u',');
+    };
+    const QString before = state();
+    int unlisted = 0;
+    for (int n = -5; n <= 1100; ++n) {
+        if (FindCommand(n) && FindCommand(n)->remote) continue;
+        ++unlisted;
+        messages.Deliver(1024, n);
+        messages.Deliver(273, n);
+        ASSERT_EQ(state(), before) << "number " << n;
+    }
+    EXPECT_GT(unlisted, 900);
+    messages.Deliver(1024, 230); // volume 0 %: a listed number does act
+    EXPECT_NE(state(), before);
+}
 
 TEST_F(MessageProc, AColourChangeTakesTheNewHighlightColour) {
     view.Highlight = 0xFF102030u;

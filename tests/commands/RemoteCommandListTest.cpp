@@ -67,18 +67,8 @@ TEST(RemoteCommandList, ReadmeAndGuideListExactlyTheRemoteCommands) {
                                             << expected.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST(RemoteCommandList, OnlyTableNumbersReachTheDispatcher) {
-    int accepted = 0;
-    for (int n = -1; n <= 1100; ++n)
-        if (IsRemoteCommand(n)) {
-            ++accepted;
-            ASSERT_NE(FindCommand(n), nullptr) << n;
-        }
-    int listed = 0;
-    for (const CommandRow& r : CommandTable())
-        listed += r.remote ? r.to - r.from + 1 : 0;
-    EXPECT_EQ(accepted, listed);
-    EXPECT_FALSE(IsRemoteCommand(0));
-    EXPECT_FALSE(IsRemoteCommand(511));
+// What goes wider than an int is not a command of the table, whatever its low bits say.
+TEST(RemoteCommandList, NumbersWiderThanAnIntAreNoCommands) {
+    EXPECT_TRUE(IsRemoteCommand(204));
     EXPECT_FALSE(IsRemoteCommand(0x1'0000'00CCLL)); // 204 in the low 32 bits is not 204
 }

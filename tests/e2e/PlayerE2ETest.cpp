@@ -101,7 +101,10 @@ protected:
         player.setProgram(qEnvironmentVariable("VELLORIA_BIN") + "/velloria");
         player.setArguments(QStringList{"/BASE=" + dir.filePath(QStringLiteral("base")), "/NOVERWARN"} +
                             arguments);
-        player.setProcessChannelMode(QProcess::ForwardedChannels);
+        // Its output goes to a file, read when it ends early: a start refused by the display says so.
+        const QString log = dir.filePath(QStringLiteral("player.log"));
+        player.setProcessChannelMode(QProcess::MergedChannels);
+        player.setStandardOutputFile(log);
         if (!workingFolder.isEmpty()) player.setWorkingDirectory(workingFolder);
         // Under AddressSanitizer the X11 keyboard library's strndup reads its unterminated input in a
         // way the strict string checks reject; that check is switched off for the player's process only.
@@ -112,9 +115,10 @@ protected:
                                    QStringLiteral(":strict_string_checks=0"));
         player.setProcessEnvironment(environment);
         QString main;
-        // A player that ends before any window showed found no display to open (a virtual server
-        // that has just come up on a busy machine can refuse its first clients): once more, then
-        // it counts.
+        // A player that ends before any window showed because the display refused it (a virtual
+        // server that has just come up on a busy machine can refuse its first clients, and Qt says
+        // "could not connect to display") is started once more; any other end counts, a crash
+        // above all.
         for (int attempt = 0; attempt < 2 && main.isEmpty(); ++attempt) {
             EXPECT_TRUE(WaitFor(DisplayAnswers, 30000)) << "the X server takes no clients";
             player.start();
@@ -130,7 +134,11 @@ protected:
                 60000);
             if (shown && !ended) return main;
             if (!ended) break;
-            std::fprintf(stderr, "the player ended before any window showed (exit %d)\n", player.exitCode());
+            QFile logFile(log);
+            const QByteArray output = logFile.open(QIODevice::ReadOnly) ? logFile.readAll() : QByteArray();
+            std::fprintf(stderr, "the player ended before any window showed (exit %d):\n%s\n",
+                         player.exitCode(), output.constData());
+            if (!output.contains("could not connect to display")) break;
         }
         ADD_FAILURE() << "neither the main window nor the failure window appeared";
         return main;

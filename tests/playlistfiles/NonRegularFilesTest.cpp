@@ -5,6 +5,10 @@
 #include "base/TextTable.h"
 #include "support/FifoWatch.h"
 
+#include <QFile>
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 using NonRegularFiles = PlaylistFixture;
@@ -53,4 +57,14 @@ TEST_F(NonRegularFiles, ArePassedOverAndNeverOpened) {
 
     EXPECT_EQ(song.ReadersSeen(), 0);
     EXPECT_EQ(list.ReadersSeen(), 0);
+}
+
+// The watcher the tests above rely on sees an open however brief it is.
+TEST_F(NonRegularFiles, TheWatcherSeesEvenABriefOpen) {
+    FifoWatch pipe(AppPath("brief.mp3"));
+    ASSERT_TRUE(pipe.Created());
+    const int fd = ::open(QFile::encodeName(AppPath("brief.mp3")).constData(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(fd, 0);
+    ::close(fd);
+    EXPECT_EQ(pipe.ReadersSeen(), 1);
 }

@@ -36,6 +36,18 @@ TEST(TimerEntry, OnlyTimesOfTheDayAndDelaysThatAreNotNothing) {
             << '"' << c.text << "\" in mode " << c.mode;
 }
 
+// A delay that runs past midnight ends on the next day's minute.
+TEST_F(TimerDialogTest, ADelayPastMidnightEndsOnTheNextDay) {
+    SetTimeOfDay(clock, 23, 50, 10);
+    TimerDialog dialog(p());
+    dialog.Load();
+    dialog.Select(EndAfterDelay);
+    dialog.fields.times[EndAfterDelay - 1] = QStringLiteral("00:30");
+    ASSERT_TRUE(dialog.Close());
+    EXPECT_EQ(t().TimerMode, EndAfterDelay);
+    EXPECT_EQ(t().TimerTarget, 20);
+}
+
 // Esc cancels: whatever was chosen meanwhile, the timer that ran when the dialog opened runs on.
 TEST_F(TimerDialogTest, CancelLeavesTheTimerAsItWas) {
     SetTimeOfDay(clock, 7, 30, 10);
