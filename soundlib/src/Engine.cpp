@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <unistd.h>
 
 namespace velloria::sound {
 namespace {
@@ -19,6 +21,32 @@ void closeEngineAtExit() {
 // The library of an output with a device (PulseAudio or ALSA).
 OutputFamily libraryOf(int type) {
     return type == OutputAlsa ? OutputFamily::Alsa : OutputFamily::Pulse;
+}
+
+bool exists(const std::string& path) {
+    return !path.empty() && access(path.c_str(), F_OK) == 0;
+}
+
+std::string runtimeFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    return runtime && *runtime ? std::string(runtime) : "/run/user/" + std::to_string(getuid());
+}
+
+// Whether autodetection need try an output at all, told without loading its library (loading and
+// asking one costs tens of milliseconds at every start): a PulseAudio server (or PipeWire's) has a
+// socket; ALSA has sound devices, a sound server to reach through a plugin, or a configuration of
+// the user's or the system's that may name another device.
+bool mayAnswer(int type) {
+    if (type == OutputPulseAudio)
+        return std::getenv("PULSE_SERVER") || exists(runtimeFolder() + "/pulse/native") ||
+               exists("/var/run/pulse/native");
+    if (type == OutputAlsa) {
+        const char* home = std::getenv("HOME");
+        return exists("/dev/snd") || exists(runtimeFolder() + "/pipewire-0") ||
+               exists(runtimeFolder() + "/pulse/native") || exists("/etc/asound.conf") ||
+               (home && exists(std::string(home) + "/.asoundrc")) || std::getenv("ALSA_CONFIG_PATH");
+    }
+    return true;
 }
 
 } // namespace
@@ -88,7 +116,8 @@ std::vector<OutputDevice> Engine::devicesOf(int type) {
 
 int Engine::autodetectedOutput() {
     // A PulseAudio server that answers wins; then ALSA's default device; else no sound.
-    if (!devicesOf(OutputPulseAudio).empty()) return OutputPulseAudio;
+    if (mayAnswer(OutputPulseAudio) && !devicesOf(OutputPulseAudio).empty()) return OutputPulseAudio;
+    if (!mayAnswer(OutputAlsa)) return OutputNull;
     Mixer probeMixer(44100);
     const auto probe = makeOutput(OutputAlsa, "");
     if (probe && probe->start(probeMixer, 100)) {
@@ -153,6 +182,7 @@ bool Engine::FSOUND_Init(int mixRate, int maxChannels, int) {
         type == OutputAutodetect ? std::vector<int>{OutputPulseAudio, OutputAlsa} : std::vector<int>{type};
     bool started = false;
     for (const int candidate : candidates) {
+        if (type == OutputAutodetect && !mayAnswer(candidate)) continue;
         output_ = makeOutput(candidate, chosenDevice(candidate));
         if (output_ && output_->start(*mixer_, bufferMs_)) {
             started = true;

@@ -1,5 +1,6 @@
 #include "playback/Fades.h"
 
+#include "base/ScopedFlag.h"
 #include "core/Player.h"
 #include "velloria/SoundLibrary.h"
 
@@ -9,7 +10,7 @@
 void Fades::FadeOut() {
     Guards& g = p_.guards;
     if (g.FadeBusy) return;
-    g.FadeBusy = true;
+    const ScopedFlag fading(g.FadeBusy);
     if (p_.play.SongKind > 0) {
         const int volume = p_.settings.Volume;
         for (int v = volume; v >= 0; v -= FadeStep) {
@@ -18,23 +19,23 @@ void Fades::FadeOut() {
         }
         p_.clock.Wait(FadeWait);
     }
-    g.FadeBusy = false;
 }
 
 void Fades::FadeIn() {
     Guards& g = p_.guards;
     if (g.FadeBusy) return;
-    g.FadeBusy = true;
-    if (p_.play.SongKind > 0) {
-        // A volume change during the fade reaches the song at the end, through SetVolume.
-        const int volume = p_.settings.Volume;
-        for (int v = 0; v <= volume; v += FadeStep) {
+    {
+        const ScopedFlag fading(g.FadeBusy);
+        if (p_.play.SongKind > 0) {
+            // A volume change during the fade reaches the song at the end, through SetVolume.
+            const int volume = p_.settings.Volume;
+            for (int v = 0; v <= volume; v += FadeStep) {
+                p_.clock.Wait(FadeWait);
+                p_.volume.SetSongLevel(v);
+            }
             p_.clock.Wait(FadeWait);
-            p_.volume.SetSongLevel(v);
         }
-        p_.clock.Wait(FadeWait);
     }
-    g.FadeBusy = false;
     p_.volume.SetVolume(p_.settings.Volume, false);
 }
 

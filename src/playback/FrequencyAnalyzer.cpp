@@ -1,5 +1,6 @@
 #include "playback/FrequencyAnalyzer.h"
 
+#include "base/ScopedFlag.h"
 #include "core/Player.h"
 #include "settings/SettingMarks.h"
 #include "velloria/SoundLibrary.h"
@@ -76,7 +77,7 @@ int FrequencyAnalyzer::BarHeight(float value) {
 
 void FrequencyAnalyzer::Tick() {
     if (InTick) return;
-    InTick = true;
+    const ScopedFlag tick(InTick);
     // Nothing sounds while stopped or paused: the engine keeps the last spectrum it measured, but the
     // bars fall as if it measured silence.
     float bands[Bands + 1] = {};
@@ -106,7 +107,6 @@ void FrequencyAnalyzer::Tick() {
         Resting = true;
         p_.clock.KillTimer(SpectrumTimerId);
     }
-    InTick = false;
 }
 
 quint32 FrequencyAnalyzer::Color() const {

@@ -1,5 +1,6 @@
 #include "playlist/PlaylistCopy.h"
 
+#include "base/ScopedFlag.h"
 #include "base/TextTable.h"
 #include "core/Player.h"
 
@@ -70,7 +71,7 @@ void PlaylistCopy::Crop() {
 
 void PlaylistCopy::CopyNames(bool paths) {
     Playlist& list = p_.playlist;
-    p_.guards.Working = true;
+    const ScopedFlag working(p_.guards.Working);
     const std::vector<int> selected = list.SelectedRows();
     auto line = [&](int k) { return paths ? list.Path(k) : SongControl::EntryFileName(list.EntryRecord(k)); };
     QStringList lines;
@@ -83,5 +84,4 @@ void PlaylistCopy::CopyNames(bool paths) {
         const QString crlf = QStringLiteral("\r\n");
         p_.view.SetClipboardText(crlf + lines.join(crlf) + crlf + crlf);
     }
-    p_.guards.Working = false;
 }

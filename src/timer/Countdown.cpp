@@ -1,5 +1,6 @@
 #include "timer/Countdown.h"
 
+#include "base/ScopedFlag.h"
 #include "base/TextTable.h"
 #include "core/Player.h"
 
@@ -30,13 +31,12 @@ void Countdown::Open() {
 void Countdown::CountdownTimerProc() {
     TimerProcedures& ticks = p_.timerProcedures;
     if (ticks.InCountdownTick || !open_) return;
-    ticks.InCountdownTick = true;
+    const ScopedFlag tick(ticks.InCountdownTick);
     int& step = p_.timer.ShutdownCountdown;
     ++step;
     const QString now = TimeText(p_.clock.Hundredths());
     if (step <= Steps) {
         p_.view.ShowCountdownStep(step, now);
-        ticks.InCountdownTick = false;
         return;
     }
     // The window goes first (its own tick is the one running, so nothing waits for it), then the
@@ -48,14 +48,12 @@ void Countdown::CountdownTimerProc() {
     if (!powerOffPossible_) {
         step = 0;
         p_.oneShotTimer.StopPlayback();
-        ticks.InCountdownTick = false;
         return;
     }
     step = -2;
     // A refused close (a setup window open, the player busy) drops the power-off: a later exit
     // must not switch the computer off unasked.
     if (!p_.exit.Close(UnloadMode::ByCode)) step = 0;
-    ticks.InCountdownTick = false;
 }
 
 void Countdown::Cancel() {

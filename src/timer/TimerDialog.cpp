@@ -1,5 +1,6 @@
 #include "timer/TimerDialog.h"
 
+#include "base/ScopedFlag.h"
 #include "base/TextTable.h"
 #include "core/Player.h"
 #include "timer/Countdown.h"
@@ -113,8 +114,7 @@ void TimerDialog::Unload() {
 void TimerDialog::TimerClockProc() {
     bool& running = p_.timerProcedures.InTimerClockTick;
     if (running) return;
-    running = true;
+    const ScopedFlag tick(running);
     fields.clock = Countdown::TimeText(p_.clock.Hundredths());
     if (OnClock) OnClock();
-    running = false;
 }

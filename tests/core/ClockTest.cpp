@@ -1,4 +1,5 @@
 #include "base/EventClock.h"
+#include "base/ScopedFlag.h"
 #include "support/FakeClock.h"
 #include "support/TestApplication.h"
 
@@ -96,4 +97,21 @@ TEST(EventClock, WaitsRunWhatOtherThreadsPostAndEndWhenAnEventEndsThem) {
     const int start = clock.Hundredths();
     clock.Wait(5);
     EXPECT_GE(Clock::Since(start, clock.Hundredths()), 5);
+}
+
+// A guard flag set for a block is given back its earlier value however the block ends: an early
+// return leaves it clear, a nested guard leaves the outer one set.
+TEST(ScopedFlagTest, AnEarlyReturnLeavesTheFlagAsItWas) {
+    bool busy = false;
+    auto work = [&](bool stopEarly) {
+        const ScopedFlag guard(busy);
+        EXPECT_TRUE(busy);
+        if (stopEarly) return;
+        { const ScopedFlag nested(busy); }
+        EXPECT_TRUE(busy);
+    };
+    work(true);
+    EXPECT_FALSE(busy);
+    work(false);
+    EXPECT_FALSE(busy);
 }

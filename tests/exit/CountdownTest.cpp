@@ -68,6 +68,7 @@ TEST_F(CountdownTest, TheBarFillsStepByStepWithTheClock) {
         clock.Advance(TickHundredths);
         ASSERT_EQ(view.CountdownStep, step);
         ASSERT_EQ(view.CountdownTime, Countdown::TimeText(clock.Hundredths()));
+        ASSERT_FALSE(p().timerProcedures.InCountdownTick); // each tick's early end clears its flag
     }
     EXPECT_FALSE(view.Ended);
 }

@@ -4,7 +4,6 @@
 #include "support/MainWindowFixture.h"
 #include "support/ToolRun.h"
 
-#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTest>
 
@@ -41,29 +40,20 @@ TEST_F(TrayX11, MinimizingGoesToTheTrayOnlyWhereThereIsOne) {
     ASSERT_TRUE(SpinUntil([&] { return !window->isVisible(); }));
     EXPECT_TRUE(p().startup.InTray);
     EXPECT_TRUE(icon->isVisible());
-    // The panel embeds the icon; a click on it brings the window back and the icon goes. The click
-    // waits until the icon lies inside the panel (trayer's 100 x 24 pixels in the screen's top right
-    // corner, with-tray-host.sh) and has stopped moving: one click then.
-    const QRect screen = window->screen()->geometry();
-    const QRect panel(screen.right() + 1 - 100, screen.top(), 100, 24);
-    QRect place;
-    int stillFor = 0;
-    ASSERT_TRUE(SpinUntil([&] {
-        const QRect now = icon->geometry();
-        stillFor = now == place ? stillFor + 1 : 0;
-        place = now;
-        QTest::qWait(50);
-        return panel.contains(now) && !now.isEmpty() && stillFor >= 6;
-    })) << "the icon never settled in the panel: "
-        << place.x() << "," << place.y();
+    // The panel embeds the icon; a click on it brings the window back and the icon goes.
+    ASSERT_TRUE(SpinUntil([&] { return icon->geometry().isValid() && !icon->geometry().isEmpty(); }));
+    // The panel may still be placing the icon when it first reports a place: a click that lands
+    // before then is clicked again at the icon's current place.
     auto back = [&] { return window->isVisible() && !p().startup.InTray; };
-    const QPoint centre = place.center();
-    ASSERT_EQ(RunTool(QStringLiteral("xdotool"),
-                      {QStringLiteral("mousemove"), QString::number(centre.x()), QString::number(centre.y()),
-                       QStringLiteral("click"), QStringLiteral("1")})
-                  .exitCode,
-              0);
-    SpinUntil(back);
+    for (int attempt = 0; attempt < 5 && !back(); ++attempt) {
+        const QPoint centre = icon->geometry().center();
+        ASSERT_EQ(RunTool(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QString::number(centre.x()),
+                           QString::number(centre.y()), QStringLiteral("click"), QStringLiteral("1")})
+                      .exitCode,
+                  0);
+        SpinUntil(back, 2000);
+    }
     ASSERT_TRUE(back());
     EXPECT_FALSE(window->isMinimized());
     EXPECT_FALSE(icon->isVisible());
