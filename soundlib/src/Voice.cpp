@@ -140,7 +140,10 @@ void Voice::mixInto(float* out, int frames, std::int64_t outputFrame) {
     float startGain = lastGain_ < 0 ? gain : lastGain_;
     lastGain_ = gain;
     int done = 0;
-    while (done < frames) {
+    // Past the pass's last frame the loop still looks at the blocks used up, so that a song whose
+    // sound ends with the pass is reported finished with it: the next song then starts on the next
+    // pass's first frame, with no silent pass between them.
+    for (;;) {
         AudioBlock* block = ring_.front();
         if (!block || block->epoch != epoch) break;
         if (readOffset_ >= block->frames) {
@@ -159,6 +162,7 @@ void Voice::mixInto(float* out, int frames, std::int64_t outputFrame) {
             }
             break;
         }
+        if (done >= frames) break;
         const int n = std::min(frames - done, block->frames - readOffset_);
         const float* in = block->samples + 2 * readOffset_;
         for (int i = 0; i < n; ++i) {

@@ -9,7 +9,7 @@ enum AdmitCode : int {
     NotAdmitted = 0,
     AdmitDirectory = 1,  // a folder (not a type of file)
     AdmitModule = 2,     // IT, XM, MOD, S3M, MID, MIDI
-    AdmitStream = 3,     // WAV, MP2, MP3, OGG, WMA
+    AdmitStream = 3,     // WAV, MP2, MP3, OGG, WMA; FLAC, OPUS, M4A, MP4, WV
     AdmitCdTrack = 4,    // CDA
     AdmitPlaylist = 255, // M3U
 };
@@ -21,10 +21,25 @@ struct SongType {
 };
 
 inline constexpr SongType SongTypes[] = {
-    {"WAV", AdmitStream, 1},   {"MP2", AdmitStream, 2}, {"MP3", AdmitStream, 2},  {"OGG", AdmitStream, 3},
-    {"WMA", AdmitStream, 4},   {"IT", AdmitModule, 5},  {"XM", AdmitModule, 5},   {"MOD", AdmitModule, 5},
-    {"S3M", AdmitModule, 5},   {"MID", AdmitModule, 6}, {"MIDI", AdmitModule, 6}, {"CDA", AdmitCdTrack, 7},
+    {"WAV", AdmitStream, 1},
+    {"MP2", AdmitStream, 2},
+    {"MP3", AdmitStream, 2},
+    {"OGG", AdmitStream, 3},
+    {"WMA", AdmitStream, 4},
+    {"IT", AdmitModule, 5},
+    {"XM", AdmitModule, 5},
+    {"MOD", AdmitModule, 5},
+    {"S3M", AdmitModule, 5},
+    {"MID", AdmitModule, 6},
+    {"MIDI", AdmitModule, 6},
+    {"CDA", AdmitCdTrack, 7},
     {"M3U", AdmitPlaylist, 0},
+    // The formats of today's libraries, one switch for them all (position 8, admitted unless set).
+    {"FLAC", AdmitStream, 8},
+    {"OPUS", AdmitStream, 8},
+    {"M4A", AdmitStream, 8},
+    {"MP4", AdmitStream, 8},
+    {"WV", AdmitStream, 8},
 };
 
 // The type of a file named `name` (a path or a bare name), by its extension in any case; null

@@ -10,15 +10,17 @@ std::vector<PlayerView::FileFilter> AddFilesFilter(const QString& disabledFiles)
     std::vector<Filter> groups, singles;
     QStringList all;
 
-    // Streams: WAV, MP2/MP3, OGG, WMA.
-    const QString streamSwitches = disabledFiles.left(4) + disabledFiles.right(1);
-    if (streamSwitches != QLatin1String("11111")) {
+    // Streams: WAV, MP2/MP3, OGG, WMA, and FLAC, Opus, AAC, WavPack.
+    {
         struct StreamType {
             int position, text;
             const char* patterns;
         };
-        static const StreamType streamTypes[] = {
-            {1, 20, "*.wav"}, {2, 21, "*.mp2;*.mp3"}, {3, 22, "*.ogg"}, {4, 23, "*.wma"}};
+        static const StreamType streamTypes[] = {{1, 20, "*.wav"},
+                                                 {2, 21, "*.mp2;*.mp3"},
+                                                 {3, 22, "*.ogg"},
+                                                 {4, 23, "*.wma"},
+                                                 {8, 26, "*.flac;*.opus;*.m4a;*.mp4;*.wv"}};
         QStringList patterns;
         std::vector<Filter> streamSingles;
         for (const StreamType& t : streamTypes) {

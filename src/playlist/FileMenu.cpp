@@ -77,9 +77,10 @@ void FileMenu::mFMenu_Click(int index) {
 // --- adding -------------------------------------------------------------------------------------------
 
 void FileMenu::AddFiles() {
-    const QString& disabled = p_.settings.DisabledFiles;
-    if (disabled.size() >= 7 && disabled.left(7) == QLatin1String("1111111")) return;
-    const QStringList chosen = p_.view.OpenFilesDialog(Text(34), AddFilesFilter(disabled), LastDir, true);
+    // Nothing to choose when every type is switched off (a value written by hand).
+    const std::vector<PlayerView::FileFilter> filter = AddFilesFilter(p_.settings.DisabledFiles);
+    if (filter.empty()) return;
+    const QStringList chosen = p_.view.OpenFilesDialog(Text(34), filter, LastDir, true);
     if (chosen.isEmpty()) return;
     p_.clock.WaitWhile([this] { return p_.guards.Working; });
 

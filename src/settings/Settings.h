@@ -10,7 +10,8 @@ struct Settings {
     bool AutoPlay = true;
     bool CheckAccurateStreams = true;
     bool DeleteFiles = false;
-    QString DisabledFiles = QStringLiteral("0000011"); // WAV, MP2/MP3, OGG, WMA, tracker, MIDI, CD audio
+    // WAV, MP2/MP3, OGG, WMA, tracker, MIDI, CD audio, then FLAC/Opus/AAC/WavPack: "1" switches a type off.
+    QString DisabledFiles = QStringLiteral("00000110");
     int EndSongMode = 1; // 0 none, 1 crossfading, 2 MiniDisk record mode, 3 stop after each song
     bool Fading = true;
     bool FollowSong = true;

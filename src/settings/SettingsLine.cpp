@@ -16,6 +16,14 @@ SettingsLine ParseSettingsLine(const QString& line) {
 }
 
 QString NormalisedDisabledFiles(const QString& text) {
-    const QString value = (text + QStringLiteral("0000000")).left(7);
-    return value == QLatin1String("1111111") ? QStringLiteral("1011111") : value;
+    // A value of up to seven positions was written before the eighth type came: it reads as it did
+    // then (everything refused became MP2/MP3 admitted), and the eighth type is admitted.
+    constexpr int OldTypeCount = FileTypeCount - 1;
+    if (text.size() <= OldTypeCount) {
+        const QString old = (text + QString(OldTypeCount, u'0')).left(OldTypeCount);
+        return (old == QString(OldTypeCount, u'1') ? QStringLiteral("1011111") : old) + u'0';
+    }
+    // Every type refused would leave nothing to play.
+    const QString value = text.left(FileTypeCount);
+    return value == QString(FileTypeCount, u'1') ? QStringLiteral("10111111") : value;
 }

@@ -19,6 +19,11 @@ struct SettingsLine {
 
 SettingsLine ParseSettingsLine(const QString& line);
 
-// A DisabledFiles value as it is stored: seven characters, missing ones "0"; everything refused
-// ("1111111") never stands and becomes "1011111" (MP2/MP3 admitted).
+// The file types DisabledFiles switches, one position each: WAV, MP2/MP3, OGG, WMA, tracker
+// modules, MIDI, CD audio, and FLAC/Opus/AAC/WavPack.
+constexpr int FileTypeCount = 8;
+
+// A DisabledFiles value as it is stored: eight characters. A shorter value (earlier players wrote
+// seven) reads as it always did, missing positions "0" and "1111111" as "1011111", and admits the
+// eighth type; everything refused never stands and becomes "10111111" (MP2/MP3 admitted).
 QString NormalisedDisabledFiles(const QString& text);

@@ -4,6 +4,7 @@
 #include "base/TextTable.h"
 #include "core/Player.h"
 #include "settings/SettingMarks.h"
+#include "settings/SettingsLine.h"
 #include "settings/SettingsTable.h"
 
 namespace {
@@ -28,9 +29,15 @@ constexpr ControlSetting ListSettings[] = {
 constexpr int FirstSettingList = 2;
 // Skip rows k = 1..3: check box eOptions(18 + k), text box eText(k - 1).
 constexpr const char* SkipKeys[] = {"SkipStreams", "SkipTrackers", "SkipCDAudio"};
-constexpr int FirstFileType = 11; // eOptions(11..17): DisabledFiles positions 1..7
 constexpr int FirstSkipBox = 19;
 constexpr int RunAtLogin = 0, RegisterPlaylists = 2, DefaultProgram = 3;
+
+// The file type whose box is eOptions(index), or -1.
+int FileTypeOf(int index) {
+    for (int type = 0; type < FileTypeCount; ++type)
+        if (SetupControls::FileTypeBox(type) == index) return type;
+    return -1;
+}
 
 const SettingRow& Row(const char* key) {
     return *FindSetting(QString::fromLatin1(key));
@@ -102,8 +109,9 @@ void SetupDialog::ReadSettings() {
     TrayListsEnabled();
     for (const ControlSetting& option : OptionSettings)
         c_.ticked[option.index] = std::get<bool>(CurrentSettingValue(Row(option.key), s));
-    for (int k = 0; k < 7; ++k)
-        c_.ticked[FirstFileType + k] = s.DisabledFiles.at(k) == QLatin1Char('1');
+    for (int k = 0; k < FileTypeCount; ++k)
+        c_.ticked[SetupControls::FileTypeBox(k)] =
+            k < s.DisabledFiles.size() && s.DisabledFiles.at(k) == u'1';
     for (int k = 0; k < SetupControls::Texts; ++k) {
         const int limit = std::get<int>(CurrentSettingValue(Row(SkipKeys[k]), s));
         c_.text[k] = SkipText(limit);
@@ -145,8 +153,8 @@ void SetupDialog::OptionClick(int index, bool ticked) {
             p_.layout.Form_Resize();
             p_.songInfo.ReadLate();
         }
-    } else if (index >= FirstFileType && index < FirstFileType + 7) {
-        FileTypeOption(index - FirstFileType, ticked);
+    } else if (const int type = FileTypeOf(index); type >= 0) {
+        FileTypeOption(type, ticked);
     } else if (index >= FirstSkipBox && index < FirstSkipBox + SetupControls::Texts) {
         SkipOption(index - FirstSkipBox, ticked);
     } else {
@@ -157,12 +165,13 @@ void SetupDialog::OptionClick(int index, bool ticked) {
 
 void SetupDialog::FileTypeOption(int type, bool ticked) {
     const SettingRow& row = Row("DisabledFiles");
-    QString disabled = std::get<QString>(CurrentSettingValue(row, p_.settings));
+    QString disabled =
+        std::get<QString>(CurrentSettingValue(row, p_.settings)).leftJustified(FileTypeCount, u'0');
     disabled[type] = ticked ? QLatin1Char('1') : QLatin1Char('0');
     // Refusing every type would leave nothing to play: the last one clicked stays admitted.
-    if (disabled == QStringLiteral("1111111")) {
+    if (disabled == QString(FileTypeCount, u'1')) {
         disabled[type] = QLatin1Char('0');
-        c_.ticked[FirstFileType + type] = false;
+        c_.ticked[SetupControls::FileTypeBox(type)] = false;
     }
     StoreSettingValue(row, p_.settings, disabled);
 }

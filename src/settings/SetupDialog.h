@@ -14,7 +14,10 @@
 class Player;
 
 struct SetupControls {
-    static constexpr int Options = 28;
+    static constexpr int Options = 29;
+    // The box of file type `type` (0..7, the positions of DisabledFiles): eOptions(11..17) for the
+    // seven types of old, eOptions(28) for FLAC/Opus/AAC/WavPack.
+    static constexpr int FileTypeBox(int type) { return type < 7 ? 11 + type : 28; }
     static constexpr int Lists = 5;
     static constexpr int Texts = 3;
 

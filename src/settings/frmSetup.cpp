@@ -24,8 +24,7 @@
 
 namespace {
 
-constexpr int PageWidth = 257;    // the designed width of a page's frame
-constexpr int FirstFileType = 11; // eOptions(11..17): the file types
+constexpr int PageWidth = 257; // the designed width of a page's frame
 
 // Lines of `text` broken at spaces so that each fits `room` pixels where it can.
 QString WrapToRoom(const QString& text, const QFontMetrics& metrics, int room) {
@@ -141,10 +140,10 @@ frmSetup::frmSetup(Player& player, ShellIntegration shell, QWidget* parent)
         bold.setBold(true);
         heading->setFont(bold);
         column.Add(heading, 8, 16, 16);
-        column.Add(FileTypeOptions(), 8, 32, 65);
+        column.Add(FileTypeOptions(), 8, 32, 81);
         QCheckBox* ignore = Option(1, 18, 570);
         ignore->setText(WrapToRoom(ignore->text(), ignore->fontMetrics(), TextRoom(ignore, PageWidth - 16)));
-        column.Add(ignore, 8, 104, 34);
+        column.Add(ignore, 8, 120, 34);
         for (int k = 0; k < 3; ++k) {
             eText[k] = new QLineEdit(eFrame[1]);
             eText[k]->setAlignment(Qt::AlignRight);
@@ -161,13 +160,13 @@ frmSetup::frmSetup(Player& player, ShellIntegration shell, QWidget* parent)
             row->addWidget(skip, 1);
             row->addWidget(eText[k]);
             // The design's 16-pixel rows hold boxes 19 high: the rows go 20 apart.
-            column.Add(row, 8, 144 + 20 * k, eText[k]->height());
+            column.Add(row, 8, 160 + 20 * k, eText[k]->height());
         }
         QLabel* minutes = Label(1, 574);
         minutes->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        column.Add(minutes, 24, 202, 17);
-        column.Add(Option(1, 22, 575), 8, 226, 17);
-        column.Add(Option(1, 23, 576), 8, 256, 17);
+        column.Add(minutes, 24, 218, 17);
+        column.Add(Option(1, 22, 575), 8, 242, 17);
+        column.Add(Option(1, 23, 576), 8, 272, 17);
     }
 
     // Page 2, "Advanced": the two sound lists on their mark, a highlight shown after a failed start.
@@ -250,31 +249,35 @@ int frmSetup::TextRoom(const QCheckBox* box, int width) {
 }
 
 QLayout* frmSetup::FileTypeOptions() {
-    // Two columns: WAV, MP2/MP3, OGG, WMA, then tracker, MIDI, CDA. The second column starts just
-    // after the first one's captions, which are short, so that the long tracker caption gets the
-    // room; where it still does not fit on one line it takes two, as the second column has a row to
-    // spare.
+    // Two columns: WAV, MP2/MP3, OGG, WMA, then tracker, MIDI, CDA; the formats of today's
+    // libraries (FLAC, Opus, AAC, WavPack) in a row across both below them. The second column starts
+    // just after the first one's captions, which are short, so that the long tracker caption gets
+    // the room; where it still does not fit on one line it takes two, as the second column has a
+    // row to spare.
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(0);
     int firstWidth = 0;
     for (int k = 0; k < 4; ++k) {
-        QCheckBox* box = Option(1, FirstFileType + k, 561 + k);
+        QCheckBox* box = Option(1, SetupControls::FileTypeBox(k), 561 + k);
         firstWidth = std::max(firstWidth, box->sizeHint().width());
         box->setFixedHeight(RowHeight(box, 16));
         grid->addWidget(box, k, 0);
     }
-    QCheckBox* tracker = Option(1, FirstFileType + 4, 565);
+    QCheckBox* tracker = Option(1, SetupControls::FileTypeBox(4), 565);
     const int room = TextRoom(tracker, PageWidth - 8 - 8 - firstWidth - 16);
     const bool oneLine = tracker->fontMetrics().horizontalAdvance(tracker->text()) <= room;
     if (!oneLine) tracker->setText(WrapToRoom(tracker->text(), tracker->fontMetrics(), room));
     tracker->setFixedHeight(RowHeight(tracker, 16));
     grid->addWidget(tracker, 0, 1, oneLine ? 1 : 2, 1, Qt::AlignTop);
     for (int k = 5; k < 7; ++k) {
-        QCheckBox* box = Option(1, FirstFileType + k, 561 + k);
+        QCheckBox* box = Option(1, SetupControls::FileTypeBox(k), 561 + k);
         box->setFixedHeight(RowHeight(box, 16));
         grid->addWidget(box, k - (oneLine ? 4 : 3), 1);
     }
+    QCheckBox* today = Option(1, SetupControls::FileTypeBox(7), 568);
+    today->setFixedHeight(RowHeight(today, 16));
+    grid->addWidget(today, 4, 0, 1, 2);
     grid->setColumnStretch(1, 1);
     return grid;
 }

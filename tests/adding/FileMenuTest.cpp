@@ -51,7 +51,7 @@ TEST_F(FileMenuTest, AddFilesPutsTheChosenFilesUnderAHeaderOfTheirFolder) {
 }
 
 TEST_F(FileMenuTest, AddFilesAsksNothingWhenEveryTypeIsDisabledAndNothingWhileWorking) {
-    p().settings.DisabledFiles = QStringLiteral("1111111");
+    p().settings.DisabledFiles = QStringLiteral("11111111");
     Click(0);
     EXPECT_TRUE(view.FileDialogs.empty());
     p().settings.DisabledFiles = QStringLiteral("0000011");

@@ -226,14 +226,14 @@ TEST_F(MessagePort, ASecondStartHandsItsSongsToTheRunningPlayer) {
 TEST_F(MessagePort, NamesTheRunningPlayerCannotTakeAreToldAndTheRestHandedOver) {
     const QString song = WriteFile("one.mp3", "");
     WriteFile("notes.txt", "");
-    WriteFile("track.flac", "");
+    WriteFile("track.ape", "");
     ASSERT_TRUE(Start({QStringLiteral("/visible")}));
 
-    const ToolRun mixed = SecondStart(dir.path(), "notes.txt track.flac missing.mp3 one.mp3");
+    const ToolRun mixed = SecondStart(dir.path(), "notes.txt track.ape missing.mp3 one.mp3");
     EXPECT_EQ(mixed.exitCode, 0) << mixed.err.toStdString();
     for (const QString& line :
          {"not a song the player plays: " + AppPath("notes.txt"),
-          "not a song the player plays: " + AppPath("track.flac"), "no such file: " + AppPath("missing.mp3")})
+          "not a song the player plays: " + AppPath("track.ape"), "no such file: " + AppPath("missing.mp3")})
         EXPECT_TRUE(mixed.err.contains(line)) << mixed.err.toStdString();
     ASSERT_TRUE(SpinUntil([&] { return p().playlist.EntryCount() == 2; }));
     EXPECT_EQ(p().playlist.Path(1), song);

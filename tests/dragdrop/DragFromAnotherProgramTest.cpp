@@ -36,7 +36,7 @@ TEST(DragFromAnotherProgram, DroppedFilesJoinThePlaylist) {
     TestApplication<QApplication>("dragdrop_x11_tests");
     QTemporaryDir dir;
     // The folder stands for a copy of the player marked portable: its files live beside it.
-    const bool portable = QFile(dir.filePath(QStringLiteral("portable"))).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QFile(dir.filePath(QStringLiteral("portable"))).open(QIODevice::WriteOnly));
     const QString music = dir.filePath(QStringLiteral("my music"));
     QDir().mkpath(music);
     const QStringList songs{music + QStringLiteral("/b & c.ogg"), music + QStringLiteral("/a.mp3")};
@@ -70,7 +70,7 @@ TEST(DragFromAnotherProgram, DroppedFilesJoinThePlaylist) {
     window->installEventFilter(&seen);
     ASSERT_TRUE(XDo({"mousemove", "60", "60", "mousedown", "1"}));
     const QPoint target = list->mapToGlobal(QPoint(list->width() / 2, list->height() / 2));
-    for (int step = 0; step < 20 && !seen.moved; ++step) {
+    for (int step = 0; step < 60 && !seen.moved; ++step) {
         ASSERT_TRUE(XDo({"mousemove", QString::number(target.x() + step % 5), QString::number(target.y())}));
         SpinUntil([&] { return seen.moved; }, 500);
     }

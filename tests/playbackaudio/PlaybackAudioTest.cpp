@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <fixtures/Fixtures.h>
+#include <numbers>
 
 namespace {
 
@@ -165,6 +166,77 @@ INSTANTIATE_TEST_SUITE_P(Settings, SongEndTest,
                              return std::string(info.param.fading ? "FadingOn" : "FadingOff") +
                                     (info.param.repeatMode == 0 ? "RepeatSingle" : "Normal");
                          });
+
+// An album cut from one recording: a continuous tone in three parts, each of a length no codec's
+// frame divides, plays back as one tone, without a gap or a click where the parts join.
+struct AlbumFormat {
+    const char* name;
+    const char* extension;
+    void (*write)(const std::string&, const fixtures::Tone&);
+    // The largest step from one sample to the next: the tone's own (0.031 at 440 Hz and half scale)
+    // where the codec is lossless; a lossy codec rebuilds a part's first and last milliseconds less
+    // exactly, but far from the jump of a gap or a lost piece (0.3 to 1).
+    double largestStep = 0.035;
+};
+
+class GaplessAlbumTest : public PlaybackAudioTest, public ::testing::WithParamInterface<AlbumFormat> {};
+
+TEST_P(GaplessAlbumTest, PartsOfOneToneJoinWithoutAGapOrAClick) {
+    p().settings.EndSongMode = 0;
+    constexpr long long PartFrames = 60'417; // 1.37 s
+    for (int part = 0; part < 3; ++part) {
+        fixtures::Tone tone;
+        tone.frequency = LowTone;
+        tone.amplitude = Amplitude;
+        tone.seconds = static_cast<double>(PartFrames) / tone.rate;
+        tone.startFrame = part * PartFrames;
+        const QString name =
+            QStringLiteral("part%1.%2").arg(part + 1).arg(QLatin1String(GetParam().extension));
+        GetParam().write(dir.filePath(name).toStdString(), tone);
+        AddEntry(StreamSong, dir.filePath(name), QStringLiteral("    ") + name);
+    }
+    clock.AdvanceStep = 1;
+    clock.Step = 0;
+    StartClock();
+    PlayEntry(0);
+    RunSeconds(5); // the three parts, then the first again (repeat all)
+    const soundcheck::Sound mix = Mix();
+    const double from = Heard(mix, LowTone).first, to = from + 3.0 * PartFrames / 44100;
+    ASSERT_GE(from, 0);
+    // Late in the last part the tone is where the unbroken tone would be: nothing was added or lost
+    // at a join (a sample is 0.023 ms).
+    const double phaseShift = soundcheck::tonePhase(mix, to - 0.2, to - 0.1, LowTone) -
+                              soundcheck::tonePhase(mix, from + 0.1, from + 0.2, LowTone) -
+                              2 * std::numbers::pi * LowTone * (to - 0.3 - from);
+    const double lagMs =
+        std::remainder(phaseShift, 2 * std::numbers::pi) / (2 * std::numbers::pi * LowTone) * 1000;
+    RecordProperty("lag_us", static_cast<int>(lagMs * 1000));
+    EXPECT_NEAR(lagMs, 0, 0.1);
+    const double gap = soundcheck::longestSilence(mix, from + 0.05, to - 0.05);
+    RecordProperty("gap_us", static_cast<int>(gap * 1e6));
+    EXPECT_LE(gap, 0.001);
+    const double step = LargestStep(mix, from + 0.05, to - 0.05);
+    RecordProperty("largest_step", static_cast<int>(step * 1000));
+    EXPECT_LT(step, GetParam().largestStep);
+}
+
+constexpr double LossyStep = 0.15;
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, GaplessAlbumTest,
+    ::testing::Values(AlbumFormat{"wav", "wav", fixtures::writeWav},
+                      AlbumFormat{"mp3", "mp3",
+                                  [](const std::string& path, const fixtures::Tone& tone) {
+                                      fixtures::writeMp3Cbr(path, tone);
+                                  },
+                                  LossyStep},
+                      AlbumFormat{"ogg", "ogg", fixtures::writeOgg, LossyStep},
+                      AlbumFormat{"flac", "flac", fixtures::writeFlac},
+                      AlbumFormat{"opus", "opus", fixtures::writeOpus, LossyStep},
+                      AlbumFormat{"aac", "m4a", fixtures::writeAacM4a, LossyStep},
+                      AlbumFormat{"alac", "m4a", fixtures::writeAlacM4a},
+                      AlbumFormat{"wv", "wv", fixtures::writeWavPack}),
+    [](const ::testing::TestParamInfo<AlbumFormat>& info) { return std::string(info.param.name); });
 
 TEST_F(PlaybackAudioTest, PauseFadesOutAndResumeFadesInWhereTheSongStopped) {
     p().settings.Fading = true;

@@ -77,7 +77,7 @@ TEST_F(PresetTest, WhatTheWindowShowsFollowsAPreset) {
     EXPECT_EQ(w.Get(Control::eImage, 0).ToolTip, Text(92));
     EXPECT_TRUE(w.Menu(QStringLiteral("mIOptions"), 3).Checked);
     EXPECT_EQ(p().settings.SkipLimits[2], -50);
-    EXPECT_EQ(p().settings.DisabledFiles, "1011111");
+    EXPECT_EQ(p().settings.DisabledFiles, "10111110");
     Apply("GetFileInfos=1\r\nDeleteFiles=0\r\n");
     EXPECT_EQ(w.PanelHeight, 92);
     EXPECT_FALSE(w.Menu(QStringLiteral("mIMenu"), 21).Visible);

@@ -27,10 +27,13 @@ TEST_F(SettingsReading, KeysRangesAndDefaults) {
         {"Volume=99999999999999999999", [](const Player& p) { EXPECT_EQ(p.settings.Volume, 200); }},
         {"Volume=7\nVolume=9", [](const Player& p) { EXPECT_EQ(p.settings.Volume, 9); }}, // later wins
         {"Name=Volume=5", [](const Player& p) { EXPECT_EQ(p.settings.Volume, 200); }},
-        {"DisabledFiles=1", [](const Player& p) { EXPECT_EQ(p.settings.DisabledFiles, "1000000"); }},
-        {"DisabledFiles=11111111", [](const Player& p) { EXPECT_EQ(p.settings.DisabledFiles, "1011111"); }},
-        {"DisabledFiles=", [](const Player& p) { EXPECT_EQ(p.settings.DisabledFiles, "0000000"); }},
-        {"disabledfiles=x1 ", [](const Player& p) { EXPECT_EQ(p.settings.DisabledFiles, "x1 0000"); }},
+        {"DisabledFiles=1", [](const Player& p) { EXPECT_EQ(p.settings.DisabledFiles, "10000000"); }},
+        {"DisabledFiles=1111111", [](const Player& p) { EXPECT_EQ(p.settings.DisabledFiles, "10111110"); }},
+        {"DisabledFiles=0000011", [](const Player& p) { EXPECT_EQ(p.settings.DisabledFiles, "00000110"); }},
+        {"DisabledFiles=11111110", [](const Player& p) { EXPECT_EQ(p.settings.DisabledFiles, "11111110"); }},
+        {"DisabledFiles=111111111", [](const Player& p) { EXPECT_EQ(p.settings.DisabledFiles, "10111111"); }},
+        {"DisabledFiles=", [](const Player& p) { EXPECT_EQ(p.settings.DisabledFiles, "00000000"); }},
+        {"disabledfiles=x1 ", [](const Player& p) { EXPECT_EQ(p.settings.DisabledFiles, "x1 00000"); }},
         {"SkipTrackers=-50", [](const Player& p) { EXPECT_EQ(p.settings.SkipLimits[2], -50); }},
         {"SkipTrackers=999", [](const Player& p) { EXPECT_EQ(p.settings.SkipLimits[2], 50); }},
         {"SkipStreams=-999\r\nSkipCDAudio=998",
@@ -108,7 +111,7 @@ TEST_F(SettingsReading, BadFilesLeaveTheDefaults) {
         WriteFile(QStringLiteral("velloria.ini"), file);
         p.settingsFile.ReadStartupSettings();
         EXPECT_EQ(p.settings.RepeatMode, 1);
-        EXPECT_EQ(p.settings.DisabledFiles, "0000011");
+        EXPECT_EQ(p.settings.DisabledFiles, "00000110");
     }
 }
 

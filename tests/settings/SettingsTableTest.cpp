@@ -15,7 +15,7 @@ namespace {
 SettingValue OtherValue(const SettingRow& row, const Settings& defaults) {
     const SettingValue now = CurrentSettingValue(row, defaults);
     if (const bool* on = std::get_if<bool>(&now)) return !*on;
-    if (std::holds_alternative<QString>(now)) return QStringLiteral("1010101");
+    if (std::holds_alternative<QString>(now)) return QStringLiteral("10101011");
     const int number = std::get<int>(now);
     if (number != row.low && row.low != INT_MIN) return row.low;
     return number < row.high ? number + 1 : number - 1;

@@ -71,7 +71,7 @@ TEST_F(SettingsWriting, GroupMasksChooseTheLines) {
         {SettingsGroups::Only({2}), {"Name=Party & more"}},
         {SettingsGroups::Only({2, 17, 24}), {"Name=Party & more", "RepeatMode=1", "Volume=200"}},
         {SettingsGroups::Only({20, 6}),
-         {"DisabledFiles=0000011", "SkipStreams=30", "SkipTrackers=-40", "SkipCDAudio=50"}},
+         {"DisabledFiles=00000110", "SkipStreams=30", "SkipTrackers=-40", "SkipCDAudio=50"}},
         {SettingsGroups::Only({}), {}},
         {SettingsGroups::Only({3}).left(2), {}}, // a short mask: the missing groups are off
     };

@@ -14,7 +14,8 @@ namespace {
 
 class SetupDialogTest : public PlayerFixture {
 protected:
-    SetupDialogTest() : dialog(p(), ShellIntegration({xdg.filePath("data"), xdg.filePath("config")}, exe)) {}
+    SetupDialogTest()
+        : dialog(p(), ShellIntegration({xdg.filePath("data"), xdg.filePath("config"), {}}, exe)) {}
 
     const SetupControls& c() const { return dialog.Controls(); }
     // The sound engine was restarted since the last Clear().
@@ -137,25 +138,27 @@ TEST_F(SetupDialogTest, TheListsOfThePlaylistAndTraySetTheirIndex) {
 TEST_F(SetupDialogTest, AtLeastTheLastClickedFileTypeStaysAdmitted) {
     const struct {
         const char* before;
-        std::vector<int> clicks; // types 0..6 ticked in this order
+        std::vector<int> clicks; // types 0..7 ticked in this order
         const char* after;
         int unticked; // the box cleared again
     } cases[] = {
-        {"0000011", {0, 1, 2, 3, 4}, "1111011", 4},
-        {"0000000", {6, 5, 4, 3, 2, 1, 0}, "0111111", 0},
-        {"1111110", {6}, "1111110", 6},
+        {"00000110", {0, 1, 2, 3, 4}, "11111110", -1},
+        {"00000110", {0, 1, 2, 3, 4, 7}, "11111110", 7},
+        {"00000000", {7, 6, 5, 4, 3, 2, 1, 0}, "01111111", 0},
+        {"0000011", {7}, "00000111", -1}, // a value of seven positions gains the eighth
+        {"11111101", {6}, "11111101", 6},
     };
     for (const auto& t : cases) {
         p().settings.DisabledFiles = QString::fromLatin1(t.before);
         dialog.Load();
         for (const int type : t.clicks)
-            dialog.OptionClick(11 + type, true);
+            dialog.OptionClick(SetupControls::FileTypeBox(type), true);
         EXPECT_EQ(p().settings.DisabledFiles, QString::fromLatin1(t.after)) << t.before;
-        EXPECT_FALSE(c().ticked[11 + t.unticked]) << t.before;
+        if (t.unticked >= 0) EXPECT_FALSE(c().ticked[SetupControls::FileTypeBox(t.unticked)]) << t.before;
     }
     // Clearing a box admits its type again.
     dialog.OptionClick(11, false);
-    EXPECT_EQ(p().settings.DisabledFiles, "0111110");
+    EXPECT_EQ(p().settings.DisabledFiles, "01111101");
 }
 
 TEST(SkipTexts, ShownAsMinutesAndReadAsTenths) {
@@ -277,7 +280,7 @@ TEST_F(SetupDialogTest, IntegrationBoxesWriteTheDesktopFilesAndReadThemBack) {
     EXPECT_TRUE(c().optionEnabled[3]);
     EXPECT_FALSE(c().ticked[3]);
 
-    SetupDialog reopened(p(), ShellIntegration({xdg.filePath("data"), xdg.filePath("config")}, exe));
+    SetupDialog reopened(p(), ShellIntegration({xdg.filePath("data"), xdg.filePath("config"), {}}, exe));
     reopened.Load();
     EXPECT_TRUE(reopened.Controls().ticked[0]);
     EXPECT_TRUE(reopened.Controls().ticked[2]);

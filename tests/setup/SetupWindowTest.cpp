@@ -3,6 +3,8 @@
 // engine, a disabled dialog does not close, and the start-up after a failed start opens it on
 // the "Advanced" page with the sound lists marked.
 #include "base/TextTable.h"
+#include "settings/SettingsLine.h"
+#include "settings/SetupDialog.h"
 #include "settings/frmSetup.h"
 #include "support/MainWindowFixture.h"
 #include "support/PlayerFixture.h"
@@ -35,9 +37,9 @@ class SetupWindowTest : public PlayerFixture {
 protected:
     SetupWindowTest() {
         TestApplication<QApplication>("setup_window_tests");
-        window =
-            std::make_unique<frmSetup>(p(), ShellIntegration({xdg.filePath("data"), xdg.filePath("config")},
-                                                             QStringLiteral("/opt/velloria/velloria")));
+        window = std::make_unique<frmSetup>(
+            p(), ShellIntegration({xdg.filePath("data"), xdg.filePath("config"), {}},
+                                  QStringLiteral("/opt/velloria/velloria")));
         window->show();
     }
 
@@ -66,8 +68,8 @@ TEST_F(SetupWindowTest, ControlsSitOnTheirPagesAndShowTheSettings) {
 
 TEST_F(SetupWindowTest, EveryFileTypeCaptionShowsWhole) {
     window->kwMenuA1->SetCurrentItem(1);
-    for (int i = 11; i <= 17; ++i) {
-        const QCheckBox* box = window->eOptions[i];
+    for (int type = 0; type < FileTypeCount; ++type) {
+        const QCheckBox* box = window->eOptions[SetupControls::FileTypeBox(type)];
         const std::string caption = box->text().toStdString();
         EXPECT_LE(box->sizeHint().width(), box->width()) << caption;
         EXPECT_LE(box->fontMetrics().lineSpacing() * (box->text().count(u'\n') + 1), box->height())
@@ -84,12 +86,17 @@ TEST_F(SetupWindowTest, EveryFileTypeCaptionShowsWhole) {
         if (i != 15) EXPECT_GE(window->eOptions[i]->y(), window->eOptions[i - 1]->geometry().bottom()) << i;
     for (int i = 14; i <= 17; ++i)
         EXPECT_LT(window->eOptions[i]->geometry().bottom(), window->eOptions[18]->y());
+    // Today's formats in a row of their own under both columns.
+    const QCheckBox* today = window->eOptions[SetupControls::FileTypeBox(7)];
+    EXPECT_GE(today->y(), window->eOptions[14]->geometry().bottom());
+    EXPECT_GE(today->y(), window->eOptions[17]->geometry().bottom());
+    EXPECT_LT(today->geometry().bottom(), window->eOptions[18]->y());
 }
 
 TEST_F(SetupWindowTest, ClicksAndTypingReachTheSettings) {
     window->kwMenuA1->SetCurrentItem(1);
     Tick(window->eOptions[11]);
-    EXPECT_EQ(p().settings.DisabledFiles, "1000011");
+    EXPECT_EQ(p().settings.DisabledFiles, "10000110");
     Tick(window->eOptions[19]);
     EXPECT_EQ(p().settings.SkipStreams(), 70);
     ASSERT_TRUE(window->eText[0]->isEnabled());

@@ -33,6 +33,11 @@ const Format formats[] = {
     {"mp2", fixtures::writeMp2, 40, false},
     {"ogg", fixtures::writeOgg, 1, true},
     {"wma", fixtures::writeWma, 100, false},
+    {"flac", fixtures::writeFlac, 1, true},
+    {"opus", fixtures::writeOpus, 1, true},
+    {"aac.m4a", fixtures::writeAacM4a, 1, true},
+    {"alac.m4a", fixtures::writeAlacM4a, 1, true},
+    {"wv", fixtures::writeWavPack, 1, true},
 };
 
 // A 3-second 50 Hz tone: low enough that its phase tells the position to well under a millisecond.

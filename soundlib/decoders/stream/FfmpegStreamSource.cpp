@@ -16,7 +16,8 @@ namespace velloria::sound {
 namespace {
 
 // Containers accepted as streams; anything else (pictures, videos, text) is refused.
-constexpr const char* AcceptedContainers = "wav,mp3,ogg,asf";
+// WAV, MP2/MP3, Ogg (Vorbis and Opus), ASF (WMA), FLAC, MP4 (AAC, ALAC) and WavPack.
+constexpr const char* AcceptedContainers = "wav,mp3,ogg,asf,flac,mov,mp4,m4a,wv";
 // A broken file may hold any amount of undecodable data: give up after this many bad packets in a row.
 constexpr int MaxBadPackets = 2000;
 
@@ -50,9 +51,21 @@ std::unique_ptr<FfmpegStreamSource> FfmpegStreamSource::open(const std::string& 
         if (mpeg) source->endFrame_ = av_rescale_rnd(scannedMs, mixRate, 1000, AV_ROUND_NEAR_INF);
     } else if (stream->duration != AV_NOPTS_VALUE) {
         const auto startPts = stream->start_time != AV_NOPTS_VALUE ? stream->start_time : 0;
-        const auto endPts = startPts + stream->duration;
-        source->lengthMs_ =
-            static_cast<int>(av_rescale_q(endPts - source->originPts_, stream->time_base, {1, 1000}));
+        auto endPts = startPts + stream->duration;
+        const bool opus = stream->codecpar->codec_id == AV_CODEC_ID_OPUS;
+        // Ogg Opus: the demuxer's duration is the last granule, which still counts the pre-skip.
+        if (opus && stream->codecpar->initial_padding > 0)
+            endPts -= av_rescale_q(stream->codecpar->initial_padding, {1, 48000}, stream->time_base);
+        const auto songPts = endPts - source->originPts_;
+        fprintf(stderr, "DBG start=%ld dur=%ld origin=%ld\n", (long)startPts, (long)stream->duration,
+                (long)source->originPts_);
+        source->lengthMs_ = static_cast<int>(av_rescale_q(songPts, stream->time_base, {1, 1000}));
+        // MP4, Opus and Vorbis say exactly where the song ends. In MP4 the decoder's last frame goes
+        // on into the encoder's padding, which would sound as a gap before the next song; Vorbis
+        // decodes its last packet whole (see openContainer) and is cut here.
+        const bool mp4 = std::strcmp(source->format_->iformat->name, "mov,mp4,m4a,3gp,3g2,mj2") == 0;
+        if (mp4 || opus || source->vorbisTimedByContainer_)
+            source->endFrame_ = av_rescale_q_rnd(songPts, stream->time_base, {1, mixRate}, AV_ROUND_NEAR_INF);
     } else {
         source->lengthMs_ = static_cast<int>(source->format_->duration / (AV_TIME_BASE / 1000));
     }
@@ -76,6 +89,13 @@ bool FfmpegStreamSource::openContainer(const std::string& path) {
     streamIndex_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0);
     if (streamIndex_ < 0 || !decoder) return false;
     AVStream* stream = format_->streams[streamIndex_];
+    // FFmpeg's Vorbis decoder stamps its frames later than the sound they hold (by half the first
+    // block, 128 samples with oggenc's blocks), and the Ogg demuxer cuts the last packet by those
+    // stamps: the song would lose its last samples (a gap before the next song). Where the
+    // container gives the song's start and length, the song is timed by them instead, and its last
+    // packet is decoded whole and cut at that length.
+    vorbisTimedByContainer_ = stream->codecpar->codec_id == AV_CODEC_ID_VORBIS &&
+                              stream->start_time != AV_NOPTS_VALUE && stream->duration != AV_NOPTS_VALUE;
     codec_ = avcodec_alloc_context3(decoder);
     if (!codec_ || avcodec_parameters_to_context(codec_, stream->codecpar) < 0) return false;
     codec_->thread_count = 1;
@@ -129,7 +149,7 @@ bool FfmpegStreamSource::decodeFirstFrame() {
     const auto pts = frame_->best_effort_timestamp;
     const auto start = format_->streams[streamIndex_]->start_time;
     originPts_ = pts != AV_NOPTS_VALUE ? pts : 0;
-    if (start != AV_NOPTS_VALUE) originPts_ = std::max(originPts_, start);
+    if (start != AV_NOPTS_VALUE) originPts_ = vorbisTimedByContainer_ ? start : std::max(originPts_, start);
     sourceSample_ = 0;
     frameWaiting_ = true;
     return true;
@@ -154,6 +174,7 @@ bool FfmpegStreamSource::receiveFrame() {
         }
         if (packet_->stream_index == streamIndex_) {
             if (seeking_) keepEncoderDelay();
+            if (vorbisTimedByContainer_) keepEndPadding();
             if (avcodec_send_packet(codec_, packet_) < 0 && ++badPackets > MaxBadPackets) {
                 av_packet_unref(packet_);
                 return false;
@@ -170,6 +191,13 @@ void FfmpegStreamSource::keepEncoderDelay() {
     if (std::uint8_t* skip = av_packet_get_side_data(packet_, AV_PKT_DATA_SKIP_SAMPLES, &size);
         skip && size >= 4)
         AV_WL32(skip, 0);
+}
+
+void FfmpegStreamSource::keepEndPadding() {
+    std::size_t size = 0;
+    if (std::uint8_t* skip = av_packet_get_side_data(packet_, AV_PKT_DATA_SKIP_SAMPLES, &size);
+        skip && size >= 8)
+        AV_WL32(skip + 4, 0);
 }
 
 void FfmpegStreamSource::queueFrame() {

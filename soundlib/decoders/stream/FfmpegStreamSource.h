@@ -39,6 +39,7 @@ private:
     bool receiveFrame(); // true with a new frame in frame_
     void queueFrame();
     void keepEncoderDelay();
+    void keepEndPadding();
 
     AVFormatContext* format_ = nullptr;
     AVCodecContext* codec_ = nullptr;
@@ -63,6 +64,7 @@ private:
     std::int64_t indexedPts_ =
         static_cast<std::int64_t>(0x8000000000000000ULL); // time of the first packet after an indexed seek
     bool seeking_ = false;                                // no frame decoded since the last seek
+    bool vorbisTimedByContainer_ = false;                 // see openContainer
     bool frameWaiting_ = false;                           // frame_ holds a decoded frame not yet queued
     bool draining_ = false;                               // the decoder has been told the file ended
     bool finished_ = false;                               // nothing more comes from the decoder
