@@ -34,6 +34,10 @@ MediaControl::State MediaControl::Current() const {
     } else {
         s.TrackId = QLatin1String(NoTrack);
     }
+    s.CanSeek =
+        play.Playing && (play.SongKind == StreamKind || play.SongKind == CdKind) && play.SongLength > 0;
+    s.LoopStatus = p_.settings.RepeatMode == 0 ? QStringLiteral("Track") : QStringLiteral("Playlist");
+    s.Shuffle = p_.settings.RepeatMode == 2;
     s.Volume = std::clamp(p_.settings.Volume, 0, 255) / 255.0;
     s.CanQuit = !p_.switches.Has("/NOQUIT") && !p_.switches.Has("/SHELL") && p_.switches.MessageMode != 1;
     return s;
@@ -85,4 +89,41 @@ void MediaControl::SetVolume(double volume) {
 
 FilesAnswer MediaControl::OpenFiles(const QStringList& uris) {
     return TakeHandedFiles(p_, uris);
+}
+
+qint64 MediaControl::SeekToUs(qint64 positionUs) {
+    if (!Current().CanSeek) return -1;
+    PlayState& play = p_.play;
+    const qint64 lengthUs = qint64(play.SongLength) * 1000;
+    if (positionUs >= lengthUs) {
+        Next();
+        return -1;
+    }
+    const int ms = static_cast<int>(std::max<qint64>(positionUs, 0) / 1000);
+    p_.songControl.SeekTo(ms);
+    play.SongPosition = ms; // shown at once, before the clock's next look at the engine
+    return qint64(ms) * 1000;
+}
+
+qint64 MediaControl::SeekBy(qint64 offsetUs) {
+    return SeekToUs(PositionUs() + offsetUs);
+}
+
+qint64 MediaControl::SetPosition(const QString& trackId, qint64 positionUs) {
+    const State now = Current();
+    if (trackId != now.TrackId || positionUs < 0 || positionUs > now.LengthUs) return -1;
+    return SeekToUs(positionUs);
+}
+
+void MediaControl::SetLoopStatus(const QString& status) {
+    if (status == QLatin1String("Track")) {
+        p_.commands.DoCommand(Command::RepeatSingle, 0);
+    } else if (status == QLatin1String("Playlist") || status == QLatin1String("None")) {
+        if (p_.settings.RepeatMode == 0) p_.commands.DoCommand(Command::RepeatAll, 0);
+    }
+}
+
+void MediaControl::SetShuffle(bool on) {
+    if (on && p_.settings.RepeatMode != 2) p_.commands.DoCommand(Command::RepeatRandom, 0);
+    if (!on && p_.settings.RepeatMode == 2) p_.commands.DoCommand(Command::RepeatAll, 0);
 }

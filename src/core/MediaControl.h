@@ -26,6 +26,9 @@ public:
         qint64 LengthUs = 0;    // length in microseconds, 0 when unknown (modules)
         double Volume = 0;      // 0.0 .. 1.0
         bool CanQuit = false;
+        bool CanSeek = false; // a stream or CD track is loaded (a module's position is an order)
+        QString LoopStatus;   // "Track" for repeat single, "Playlist" for repeat all and random
+        bool Shuffle = false; // repeat random
         bool operator==(const State&) const = default;
     };
     State Current() const;
@@ -43,6 +46,18 @@ public:
     void Quit();
     // Volume 0.0 .. 1.0, under the same rules as the volume commands.
     void SetVolume(double volume);
+    // Moves the current song's position by `offsetUs` (back when negative, to the start at the
+    // most; past the end it goes on to the next song). The new position in microseconds, or -1 when
+    // nothing seeks (no stream or CD track loaded, or the next song was asked for).
+    qint64 SeekBy(qint64 offsetUs);
+    // Sets the position of the song `trackId` names; ignored for another song or a position outside
+    // it. The new position, or -1 when nothing moved.
+    qint64 SetPosition(const QString& trackId, qint64 positionUs);
+    // The repeat modes in the interface's terms: "Track" is repeat single, "Playlist" repeat all
+    // (random stays random); "None" is taken as "Playlist", as the player always goes on. Shuffle
+    // switches repeat random on, and off back to repeat all. Unknown values change nothing.
+    void SetLoopStatus(const QString& status);
+    void SetShuffle(bool on);
     // Opens the files that "file:" URIs name as a second start of the player with them does.
     FilesAnswer OpenFiles(const QStringList& uris);
 
@@ -50,6 +65,7 @@ public:
 
 private:
     bool Sounding() const; // playing and not paused
+    qint64 SeekToUs(qint64 positionUs);
 
     Player& p_;
 };

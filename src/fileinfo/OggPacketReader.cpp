@@ -96,10 +96,3 @@ bool OggPacketReader::Read(char* out, qint64 count) {
 bool OggPacketReader::Skip(qint64 count) {
     return Take(nullptr, count);
 }
-
-bool OggPacketReader::ReadUInt32(quint32& value) {
-    unsigned char b[4];
-    if (!Read(reinterpret_cast<char*>(b), 4)) return false;
-    value = LittleEndian32(b);
-    return true;
-}

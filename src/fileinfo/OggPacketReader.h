@@ -17,8 +17,6 @@ public:
     bool Read(char* out, qint64 count);
     // Passes over `count` bytes of the current packet; false when the packet or the file ends first.
     bool Skip(qint64 count);
-    // A little-endian 32-bit number from the current packet.
-    bool ReadUInt32(quint32& value);
 
 private:
     bool NextSegment();

@@ -1,6 +1,7 @@
 // Opening the current entry as a stream, a module or a CD track.
 #include "base/FileName.h"
 #include "core/Player.h"
+#include "fileinfo/ReadSongInfo.h"
 #include "playback/SongControl.h"
 #include "velloria/SoundLibrary.h"
 
@@ -178,8 +179,7 @@ bool SongControl::OpenStream(bool startSilent, bool crossfade) {
     SetSongTitles(fileName);
     if (path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive) && (st.GetFileInfos || st.GetMP3Format))
         p_.songInfo.ReadMpegInfo();
-    if (path.endsWith(QLatin1String(".ogg"), Qt::CaseInsensitive) && st.GetFileInfos)
-        p_.songInfo.ReadOggComments();
+    if (HasTagsToRead(path) && st.GetFileInfos) p_.songInfo.ReadOggComments();
     if (crossfade) s.ChannelSlot = 1 - s.ChannelSlot;
     s.SongHandle = stream;
     s.SongLength = engine->FSOUND_Stream_GetLengthMs(stream);

@@ -15,7 +15,7 @@ public:
 
     // Called when a song opens, each for its kind of file.
     void ReadMpegInfo() { ShowCurrentSong(); }
-    void ReadOggComments() { ShowCurrentSong(); }
+    void ReadOggComments() { ShowCurrentSong(); } // Ogg, Opus and FLAC comments, MP4 tags
     void ReadModuleName() { ShowCurrentSong(); }
     // Re-reads the current song. Only an empty argument or the single character 1 asks for it.
     void ReadLate(const QString& argument = QString());

@@ -1,6 +1,7 @@
 // The MPRIS2 interface on a real session bus, driven by playerctl: state, metadata, volume, and the
 // PropertiesChanged announcements.
 #include "BusFixture.h"
+#include "core/CommandTable.h"
 #include "playlist/FileUris.h"
 
 #include <QDBusArgument>
@@ -150,6 +151,78 @@ TEST_F(Mpris, ChangesAreAnnounced) {
     const QVariantMap volume = qdbus_cast<QVariantMap>(recorder.received.front().arguments()[1]);
     EXPECT_EQ(volume.value(QStringLiteral("Volume")).toDouble(), 0.0);
     EXPECT_FALSE(volume.contains(QStringLiteral("Metadata")));
+}
+
+TEST_F(Mpris, SeekingMovesTheSongAndIsAnnounced) {
+    ASSERT_TRUE(p().remoteControl.Start());
+    QDBusConnection observer =
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("seek observer"));
+    SignalRecorder seeked;
+    ASSERT_TRUE(observer.connect(QString(), QStringLiteral("/org/mpris/MediaPlayer2"),
+                                 QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("Seeked"),
+                                 &seeked, SLOT(Received(QDBusMessage))));
+    EXPECT_EQ(Property("org.mpris.MediaPlayer2.Player", "CanSeek"), QStringLiteral("(<false>,)"));
+    PlaySong();
+    p().play.SongHandle = 1;
+    p().play.SongPosition = 60000;
+    EXPECT_EQ(Property("org.mpris.MediaPlayer2.Player", "CanSeek"), QStringLiteral("(<true>,)"));
+    const struct {
+        QStringList arguments;
+        qint64 seconds; // where the song is then
+        const char* engineCall;
+    } steps[] = {
+        {{"position", "10+"}, 70, "FSOUND_Stream_SetTime(1,70000)"},
+        {{"position", "100-"}, 0, "FSOUND_Stream_SetTime(1,0)"},
+        {{"position", "42.5"}, 42, "FSOUND_Stream_SetTime(1,42500)"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.arguments.join(u' ').toStdString());
+        seeked.received.clear();
+        sound.Clear();
+        ASSERT_EQ(Ctl(step.arguments).exitCode, 0);
+        ASSERT_TRUE(SpinUntil([&] { return !seeked.received.isEmpty(); }));
+        EXPECT_EQ(seeked.received.front().arguments().value(0).toLongLong() / 1000000, step.seconds);
+        EXPECT_EQ(sound.CallsStartingWith("FSOUND_Stream_SetTime"),
+                  std::vector<std::string>{step.engineCall});
+        EXPECT_NEAR(Ctl({QStringLiteral("position")}).out.trimmed().toDouble(),
+                    p().play.SongPosition / 1000.0, 0.001);
+    }
+    // Past the end: no seek, the next song.
+    const QString next = WriteFile(QStringLiteral("next.mp3"), QByteArray(4096, '\0'));
+    AddEntry(StreamSong, next, QStringLiteral("  next.mp3"));
+    p().settings.Fading = false;
+    seeked.received.clear();
+    sound.Clear();
+    Ctl({QStringLiteral("position"), QStringLiteral("500+")});
+    ASSERT_TRUE(SpinUntil([&] { return p().play.SongPath == next; }, 3000));
+    EXPECT_TRUE(sound.CallsStartingWith("FSOUND_Stream_SetTime").empty());
+    EXPECT_TRUE(seeked.received.isEmpty());
+}
+
+TEST_F(Mpris, LoopStatusAndShuffleAreTheRepeatModes) {
+    ASSERT_TRUE(p().remoteControl.Start());
+    const struct {
+        const char* command;
+        const char* value;
+        int repeatMode; // after it, from repeat all
+    } cases[] = {
+        {"loop", "Track", 0},    {"loop", "Playlist", 1}, {"loop", "None", 1},     {"shuffle", "On", 2},
+        {"loop", "Playlist", 2}, {"shuffle", "Off", 1},   {"loop", "Sideways", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.command) + " " + c.value);
+        ASSERT_EQ(Ctl({QLatin1String(c.command), QLatin1String(c.value)}).exitCode == 0,
+                  std::string(c.value) != "Sideways");
+        ASSERT_TRUE(SpinUntil([&] { return p().settings.RepeatMode == c.repeatMode; }, 3000));
+        SpinUntil([] { return false; }, 100); // a request that changes nothing has had its turn too
+        EXPECT_EQ(p().settings.RepeatMode, c.repeatMode);
+    }
+    p().commands.DoCommand(Command::RepeatSingle, 0);
+    EXPECT_EQ(Ctl({QStringLiteral("loop")}).out.trimmed(), QStringLiteral("Track"));
+    EXPECT_EQ(Ctl({QStringLiteral("shuffle")}).out.trimmed(), QStringLiteral("Off"));
+    p().commands.DoCommand(Command::RepeatRandom, 0);
+    EXPECT_EQ(Ctl({QStringLiteral("loop")}).out.trimmed(), QStringLiteral("Playlist"));
+    EXPECT_EQ(Ctl({QStringLiteral("shuffle")}).out.trimmed(), QStringLiteral("On"));
 }
 
 // OpenUri opens a file as a second start of the player with it does: it joins the playlist and plays.

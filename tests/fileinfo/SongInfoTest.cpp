@@ -20,6 +20,17 @@ TEST(SongInfo, TheSongKindAndFileNameChooseTheReader) {
     ASSERT_TRUE(QFile::copy(mp3, dir.filePath("song.wav")));
     const QString ogg = dir.filePath("song.ogg");
     ASSERT_EQ(MakeOgg(ogg, {"ARTIST=Oggband", "TITLE=Oggsong"}).toStdString(), "");
+    const QStringList tagged{"-metadata", "artist=Newband", "-metadata", "title=Newsong"};
+    ASSERT_EQ(MakeWithFfmpeg(dir.filePath("song.flac"), QStringList{"-c:a", "flac", "-f", "flac"} + tagged)
+                  .toStdString(),
+              "");
+    ASSERT_EQ(MakeWithFfmpeg(dir.filePath("song.opus"), QStringList{"-c:a", "libopus", "-f", "ogg"} + tagged)
+                  .toStdString(),
+              "");
+    ASSERT_EQ(MakeWithFfmpeg(dir.filePath("song.M4A"), QStringList{"-c:a", "aac", "-f", "ipod"} + tagged)
+                  .toStdString(),
+              "");
+    ASSERT_TRUE(QFile::copy(dir.filePath("song.M4A"), dir.filePath("song.mp4")));
     const QByteArray xm = "Extended Module: " + QByteArray("Tracked").leftJustified(20, '\0');
     for (const char* name : {"song.xm", "song.mod", "song.mid", "song.MIDI"})
         ASSERT_TRUE(WriteBytes(dir.filePath(name), xm));
@@ -43,6 +54,11 @@ TEST(SongInfo, TheSongKindAndFileNameChooseTheReader) {
         {StreamKind, "song.mp3", tagsOnly, tag, 220, nothing},
         {StreamKind, "song.ogg", both, Shown("Oggband", "Oggsong"), 220, nothing},
         {StreamKind, "song.ogg", formatOnly, "", 220, nothing},
+        {StreamKind, "song.flac", both, Shown("Newband", "Newsong"), 220, nothing},
+        {StreamKind, "song.opus", both, Shown("Newband", "Newsong"), 220, nothing},
+        {StreamKind, "song.M4A", both, Shown("Newband", "Newsong"), 220, nothing},
+        {StreamKind, "song.mp4", tagsOnly, Shown("Newband", "Newsong"), 220, nothing},
+        {StreamKind, "song.flac", formatOnly, "", 220, nothing},
         {StreamKind, "song.wav", both, "", 220, nothing},
         {ModuleKind, "song.xm", both, "Tracked", 220, nothing},
         {ModuleKind, "song.mod", tagsOnly, "Tracked", 220, nothing},

@@ -94,10 +94,37 @@ void MprisPlayerAdaptor::Play() {
     Later(this, [this] { control_.Play(); });
 }
 
-// Seeking is not offered (CanSeek is false): the requests are accepted and do nothing.
-void MprisPlayerAdaptor::Seek(qlonglong) {}
+bool MprisPlayerAdaptor::CanSeek() const {
+    return control_.Current().CanSeek;
+}
 
-void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath&, qlonglong) {}
+QString MprisPlayerAdaptor::LoopStatus() const {
+    return control_.Current().LoopStatus;
+}
+
+void MprisPlayerAdaptor::SetLoopStatus(const QString& status) {
+    Later(this, [this, status] { control_.SetLoopStatus(status); });
+}
+
+bool MprisPlayerAdaptor::Shuffle() const {
+    return control_.Current().Shuffle;
+}
+
+void MprisPlayerAdaptor::SetShuffle(bool on) {
+    Later(this, [this, on] { control_.SetShuffle(on); });
+}
+
+void MprisPlayerAdaptor::Seek(qlonglong offset) {
+    Later(this, [this, offset] {
+        if (const qint64 position = control_.SeekBy(offset); position >= 0) emit Seeked(position);
+    });
+}
+
+void MprisPlayerAdaptor::SetPosition(const QDBusObjectPath& trackId, qlonglong position) {
+    Later(this, [this, path = trackId.path(), position] {
+        if (const qint64 now = control_.SetPosition(path, position); now >= 0) emit Seeked(now);
+    });
+}
 
 void MprisPlayerAdaptor::OpenUri(const QString& uri, const QDBusMessage& call) {
     call.setDelayedReply(true);

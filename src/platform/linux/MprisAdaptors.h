@@ -58,6 +58,8 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor {
     Q_PROPERTY(bool CanPause READ CanControl)
     Q_PROPERTY(bool CanSeek READ CanSeek)
     Q_PROPERTY(bool CanControl READ CanControl)
+    Q_PROPERTY(QString LoopStatus READ LoopStatus WRITE SetLoopStatus)
+    Q_PROPERTY(bool Shuffle READ Shuffle WRITE SetShuffle)
 public:
     MprisPlayerAdaptor(QObject* parent, const QDBusConnection& bus, MediaControl& control);
 
@@ -69,7 +71,11 @@ public:
     void SetVolume(double volume);
     qlonglong Position() const;
     bool CanControl() const { return true; }
-    bool CanSeek() const { return false; }
+    bool CanSeek() const;
+    QString LoopStatus() const;
+    void SetLoopStatus(const QString& status);
+    bool Shuffle() const;
+    void SetShuffle(bool on);
 
 public slots:
     void Next();

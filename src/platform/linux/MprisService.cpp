@@ -5,6 +5,7 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <tuple>
 
 MprisService::MprisService(const QDBusConnection& bus) : bus_(bus) {}
 
@@ -43,10 +44,15 @@ void MprisService::Refresh() {
     QVariantMap player;
     if (now.PlaybackStatus != published_.PlaybackStatus)
         player.insert(QStringLiteral("PlaybackStatus"), now.PlaybackStatus);
-    if (now.TrackId != published_.TrackId || now.Title != published_.Title || now.Url != published_.Url ||
-        now.LengthUs != published_.LengthUs)
+    const auto metadataOf = [](const MediaControl::State& s) {
+        return std::tie(s.TrackId, s.Title, s.Artist, s.Album, s.TrackNumber, s.Url, s.LengthUs);
+    };
+    if (metadataOf(now) != metadataOf(published_))
         player.insert(QStringLiteral("Metadata"), MprisMetadata(now));
     if (now.Volume != published_.Volume) player.insert(QStringLiteral("Volume"), now.Volume);
+    if (now.CanSeek != published_.CanSeek) player.insert(QStringLiteral("CanSeek"), now.CanSeek);
+    if (now.LoopStatus != published_.LoopStatus) player.insert(QStringLiteral("LoopStatus"), now.LoopStatus);
+    if (now.Shuffle != published_.Shuffle) player.insert(QStringLiteral("Shuffle"), now.Shuffle);
     const bool quitChanged = now.CanQuit != published_.CanQuit;
     published_ = now;
 

@@ -1,6 +1,6 @@
-// Writes the fuzzers' seed files: small real MP3, MP2 and Ogg files made by the encoders and
+// Writes the fuzzers' seed files: small real MP3, MP2, Ogg, FLAC and MP4 files made by the encoders and
 // tagged by TagLib, hand-built tags, and module headers.
-//   fileinfo_fuzz_seeds <folder>     makes <folder>/mpeg, <folder>/ogg and <folder>/module
+//   fileinfo_fuzz_seeds <folder>     makes <folder>/mpeg, ogg, module, flac and mp4
 #include "AudioFixtures.h"
 #include "HandBuiltBytes.h"
 #include "TagWriter.h"
@@ -80,6 +80,26 @@ bool MakeModuleSeeds(const QDir& dir) {
            WriteBytes(dir.filePath("song.mod"), QByteArray("space debris").leftJustified(20, '\0'));
 }
 
+bool MakeFlacSeeds(const QDir& dir) {
+    const ToneSpec shortTone{.seconds = 0.1, .channels = 1};
+    return Check(MakeWithFfmpeg(dir.filePath("comments.flac"),
+                                {"-c:a", "flac", "-metadata", "title=Song", "-metadata", "artist=Band",
+                                 "-metadata", "track=5", "-f", "flac"},
+                                shortTone)) &&
+           Check(MakeWithFfmpeg(dir.filePath("none.flac"), {"-c:a", "flac", "-f", "flac"}, shortTone));
+}
+
+bool MakeMp4Seeds(const QDir& dir) {
+    const ToneSpec shortTone{.seconds = 0.1, .channels = 1};
+    return Check(MakeWithFfmpeg(dir.filePath("aac.m4a"),
+                                {"-c:a", "aac", "-b:a", "32k", "-metadata", "title=Song", "-metadata",
+                                 "artist=Band", "-metadata", "track=5/12", "-metadata", "date=2003", "-f",
+                                 "ipod", "-movflags", "+faststart"},
+                                shortTone)) &&
+           Check(MakeWithFfmpeg(dir.filePath("alac.m4a"),
+                                {"-c:a", "alac", "-metadata", "album=Album", "-f", "ipod"}, shortTone));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -88,12 +108,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     QDir root(QString::fromLocal8Bit(argv[1]));
-    for (const char* sub : {"mpeg", "ogg", "module"}) {
+    for (const char* sub : {"mpeg", "ogg", "module", "flac", "mp4"}) {
         QDir(root.filePath(sub)).removeRecursively();
         if (!root.mkpath(sub)) return 1;
     }
     const bool made = MakeMpegSeeds(QDir(root.filePath("mpeg"))) &&
                       MakeOggSeeds(QDir(root.filePath("ogg"))) &&
-                      MakeModuleSeeds(QDir(root.filePath("module")));
+                      MakeModuleSeeds(QDir(root.filePath("module"))) &&
+                      MakeFlacSeeds(QDir(root.filePath("flac"))) && MakeMp4Seeds(QDir(root.filePath("mp4")));
     return made ? 0 : 1;
 }
