@@ -10,7 +10,7 @@
 set(VELLORIA_PRIVATE_DIR lib/velloria)
 
 install(TARGETS velloria RUNTIME DESTINATION ${VELLORIA_PRIVATE_DIR})
-install(TARGETS velloria_player velloria_sound velloria_sound_stream velloria_sound_tracker velloria_sound_midi
+install(TARGETS velloria_player velloria_sound velloria_sound_stream velloria_sound_mpeg velloria_sound_tracker velloria_sound_midi
     velloria_sound_cd velloria_output_pulse velloria_output_alsa LIBRARY DESTINATION ${VELLORIA_PRIVATE_DIR})
 install(FILES ${PROJECT_SOURCE_DIR}/resources/velloria.txt DESTINATION ${VELLORIA_PRIVATE_DIR})
 install(CODE "
@@ -36,7 +36,7 @@ set(CPACK_PACKAGE_NAME velloria)
 set(CPACK_PACKAGE_VENDOR "Velloria")
 set(CPACK_PACKAGE_CONTACT "Velloria developers <velloria@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "desktop audio player with a playlist of folders")
-set(CPACK_PACKAGE_DESCRIPTION "Velloria plays MP3, Ogg Vorbis, WAV and WMA files, tracker modules, MIDI songs \
+set(CPACK_PACKAGE_DESCRIPTION "Velloria plays MP3, Ogg Vorbis, WAV, WMA, FLAC, Opus, AAC and WavPack files, tracker modules, MIDI songs \
 and audio CDs from one tree-shaped playlist, driven by keys, mouse gestures, media keys and remote commands.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)

@@ -7,7 +7,7 @@ set -euo pipefail
 
 build_packages=(
     cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins
-    libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libopenmpt-dev
+    libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libmpg123-dev libopenmpt-dev
     libfluidsynth-dev libjack-jackd2-dev timgm6mb-soundfont libcdio-dev libcdio-paranoia-dev
     libpulse-dev libasound2-dev libkissfft-dev libxcb-keysyms1-dev libgtest-dev libgmock-dev
     libbenchmark-dev libdbus-1-dev

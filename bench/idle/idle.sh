@@ -2,7 +2,8 @@
 # Starts the player under Xvfb, on a private session bus, on the null output and reports the CPU
 # time of the whole process (every thread, from /proc/PID/task/*/schedstat): idle with an empty
 # playlist, per 10 seconds; and while an MP3 plays, per second of audio, without the spectrum
-# analyzer and with it drawing, split by thread (with each thread's wake-ups per second). The song
+# analyzer and with it drawing, split by thread (with each thread's wake-ups per second), against
+# FFmpeg decoding the same song on one thread; and the resident memory at the end of each span. The song
 # is started by the remote "play" command, so the window stays shown; that it really plays is
 # checked by its position (MPRIS), which has to move with the clock over the measured span.
 # When a PulseAudio server answers (PipeWire's, for example), the player is also measured idle on
@@ -58,6 +59,8 @@ measure() { # label, per (10s or audio), settings line, extra arguments...
     sleep "$seconds"
     to=$(position)
     thread_use "$pid" >"$work/after"
+    local rss_kb
+    rss_kb=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")
     local stream_state=""
     [[ "${output_mode:-1}" == 3 ]] &&
         stream_state="$(pactl list sink-inputs 2>/dev/null | grep -o 'Corked: [a-z]*' | tr '\n' ' ')"
@@ -67,14 +70,17 @@ measure() { # label, per (10s or audio), settings line, extra arguments...
     local total
     total=$(join -a 2 "$work/before" "$work/after" | awk '{ d += (NF == 5 ? $4 - $2 : $2) } END { print d }')
     if [[ "$per" == 10s ]]; then
-        printf '%-34s %8.2f ms CPU per 10 s%s\n' "$label" \
+        printf '%-34s %8.2f ms CPU per 10 s, %5.1f MB resident%s\n' "$label" \
             "$(awk -v d="$total" -v s="$seconds" 'BEGIN { print d / 1e6 * 10 / s }')" \
+            "$(awk -v k="$rss_kb" 'BEGIN { print k / 1024 }')" \
             "${stream_state:+ (stream on the server: ${stream_state% })}"
         threads
         return
     fi
-    printf '%-34s %8.2f ms CPU per second of audio (position moved %.1f s in %s s)\n' "$label" \
-        "$(awk -v d="$total" -v s="$seconds" 'BEGIN { print d / 1e6 / s }')" \
+    printf '%-34s %8.2f ms CPU per second of audio (x%.2f of decoding alone), %5.1f MB resident (position moved %.1f s in %s s)\n' \
+        "$label" "$(awk -v d="$total" -v s="$seconds" 'BEGIN { print d / 1e6 / s }')" \
+        "$(awk -v d="$total" -v s="$seconds" -v f="$decode_ms" 'BEGIN { print d / 1e6 / s / f }')" \
+        "$(awk -v k="$rss_kb" 'BEGIN { print k / 1024 }')" \
         "$(awk -v a="$from" -v b="$to" 'BEGIN { print b - a }')" "$seconds"
     threads
     # A position that did not follow the clock means the song was not playing all along. (The
@@ -87,6 +93,19 @@ measure() { # label, per (10s or audio), settings line, extra arguments...
 # Pink noise: like music, it changes the analyzer's bars at every tick (a steady tone would leave
 # them still, and the box unpainted).
 ffmpeg -nostdin -loglevel error -f lavfi -i "anoisesrc=color=pink:amplitude=0.3:duration=$((seconds + 30))" -ac 2 -b:a 128k "$work/song.mp3"
+# The floor: FFmpeg decoding the same kind of song (five minutes of it, so that the clock's
+# hundredths do not matter) on one thread, the best of three runs, without its own start-up (one
+# second of it is decoded too, and the difference taken).
+ffmpeg -nostdin -loglevel error -f lavfi -i "anoisesrc=color=pink:amplitude=0.3:duration=300" -ac 2 -b:a 128k "$work/floor.mp3"
+ffmpeg -nostdin -loglevel error -i "$work/floor.mp3" -t 1 -c copy "$work/second.mp3"
+decode_cpu() { # file: the least CPU seconds of three decodes
+    for _ in 1 2 3; do
+        /usr/bin/time -f '%U %S' ffmpeg -nostdin -loglevel error -threads 1 -i "$1" -f null - 2>&1 | tail -1
+    done | awk '{ t = $1 + $2; if (NR == 1 || t < best) best = t } END { print best }'
+}
+decode_ms=$(awk -v long="$(decode_cpu "$work/floor.mp3")" -v short="$(decode_cpu "$work/second.mp3")" \
+    'BEGIN { print (long - short) * 1000 / 299 }')
+printf '%-34s %8.2f ms CPU per second of audio\n' "ffmpeg -threads 1 decoding it" "$decode_ms"
 # A name with a blank: the player takes a quoted argument as its file, an unquoted "/..." as a switch.
 printf '%s\r\n' "$work/song.mp3" >"$work/song list.m3u"
 

@@ -14,6 +14,8 @@ const DecoderTable* loadDecoderLibrary(DecoderFamily family) {
         return velloria_midi_decoders(DecoderInterfaceLevel);
     case DecoderFamily::Cd:
         return velloria_cd_decoders(DecoderInterfaceLevel);
+    case DecoderFamily::Mpeg:
+        return velloria_mpeg_decoders(DecoderInterfaceLevel);
     }
     return nullptr;
 }

@@ -11,7 +11,9 @@ constexpr ModuleFile Libraries[] = {
     {"libvelloria_sound_tracker.so", "velloria_tracker_decoders"},
     {"libvelloria_sound_midi.so", "velloria_midi_decoders"},
     {"libvelloria_sound_cd.so", "velloria_cd_decoders"},
+    {"libvelloria_sound_mpeg.so", "velloria_mpeg_decoders"},
 };
+static_assert(std::size(Libraries) == DecoderFamilies);
 
 } // namespace
 

@@ -13,6 +13,6 @@ namespace velloria::sound {
 // LinkedDecoderLibraries.cpp where the decoders are compiled into the program.
 const DecoderTable* loadDecoderLibrary(DecoderFamily family);
 
-using DecoderLibraries = ModuleSlots<DecoderFamily, DecoderTable, 4, loadDecoderLibrary>;
+using DecoderLibraries = ModuleSlots<DecoderFamily, DecoderTable, DecoderFamilies, loadDecoderLibrary>;
 
 } // namespace velloria::sound

@@ -1,6 +1,6 @@
 // What a decoder library hands the engine. The engine library itself links only what mixing and
 // output need; the decoders, with FFmpeg, libopenmpt, FluidSynth and cdio-paranoia behind them,
-// live in one library per family beside it, loaded the first time a song of that family is
+// (and libmpg123) live in one library per family beside it, loaded the first time a song of that family is
 // opened (see DecoderLibraries.h). Each exports one C function, declared below, that returns its
 // table when the interface level is the one it was built for.
 #pragma once
@@ -19,7 +19,10 @@ namespace velloria::sound {
 // Changes whenever the table or the classes it hands out change.
 constexpr int DecoderInterfaceLevel = 1;
 
-enum class DecoderFamily { Stream, Tracker, Midi, Cd };
+// Mpeg plays MP3 and MP2 files without FFmpeg; Stream plays the other streams, and MPEG files the
+// Mpeg library refuses.
+enum class DecoderFamily { Stream, Tracker, Midi, Cd, Mpeg };
+constexpr int DecoderFamilies = 5;
 
 // Each library fills in the function of its own family and leaves the others null. The sources
 // returned are used and destroyed by the engine; the library stays loaded for good.
@@ -45,4 +48,5 @@ const velloria::sound::DecoderTable* velloria_stream_decoders(int interfaceLevel
 const velloria::sound::DecoderTable* velloria_tracker_decoders(int interfaceLevel);
 const velloria::sound::DecoderTable* velloria_midi_decoders(int interfaceLevel);
 const velloria::sound::DecoderTable* velloria_cd_decoders(int interfaceLevel);
+const velloria::sound::DecoderTable* velloria_mpeg_decoders(int interfaceLevel);
 }

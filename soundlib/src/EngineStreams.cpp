@@ -3,6 +3,9 @@
 #include "StreamSource.h"
 
 #include <algorithm>
+#include <cctype>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
 
 namespace velloria::sound {
@@ -11,6 +14,16 @@ namespace {
 bool isRegularFile(const char* path) {
     struct stat info {};
     return ::stat(path, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0;
+}
+
+// ".mp3", ".mp2" or ".mpga" in any case.
+bool NamedAsMpegAudio(std::string_view path) {
+    const auto dot = path.rfind('.');
+    if (dot == std::string_view::npos) return false;
+    std::string extension(path.substr(dot + 1));
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == "mp3" || extension == "mp2" || extension == "mpga";
 }
 
 } // namespace
@@ -28,9 +41,18 @@ Engine::Stream* Engine::streamOnChannel(int channel) {
 int Engine::FSOUND_Stream_OpenFile(const char* path, unsigned mode, int) {
     // A missing file (or a folder, a device...) is refused before the decoders are loaded for it.
     if (!ready() || !path || !isRegularFile(path)) return 0;
-    const DecoderTable* streams = decoders(DecoderFamily::Stream);
-    if (!streams || !streams->openStream) return 0;
-    auto source = streams->openStream(path, mixRate_, (mode & FSOUND_MPEGACCURATE) != 0);
+    const bool exactLength = (mode & FSOUND_MPEGACCURATE) != 0;
+    std::unique_ptr<StreamSource> source;
+    // MPEG audio files go to their own decoder first, which plays them without loading FFmpeg.
+    if (NamedAsMpegAudio(path)) {
+        const DecoderTable* mpeg = decoders(DecoderFamily::Mpeg);
+        if (mpeg && mpeg->openStream) source = mpeg->openStream(path, mixRate_, exactLength);
+    }
+    if (!source) {
+        const DecoderTable* streams = decoders(DecoderFamily::Stream);
+        if (!streams || !streams->openStream) return 0;
+        source = streams->openStream(path, mixRate_, exactLength);
+    }
     if (!source) return 0;
     Stream opened;
     opened.source = source.get();

@@ -93,12 +93,13 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
     debs=("$work"/deb/velloria_*.deb)
     deb="${debs[0]}"
     depends="$(dpkg-deb -f "$deb" Depends)"
-    for wanted in libqt6widgets6 libqt6dbus6 libavcodec libavformat libopenmpt0 libfluidsynth libcdio-paranoia \
+    for wanted in libqt6widgets6 libqt6dbus6 libavcodec libavformat libmpg123-0 libopenmpt0 libfluidsynth libcdio-paranoia \
         libpulse0 libasound2 timgm6mb-soundfont; do
         [[ "$depends" == *"$wanted"* ]] || fail "the package does not depend on $wanted: $depends"
     done
     contents="$(dpkg-deb -c "$deb")"
     for f in ./usr/lib/velloria/velloria ./usr/lib/velloria/libvelloria_sound_stream.so \
+        ./usr/lib/velloria/libvelloria_sound_mpeg.so \
         ./usr/lib/velloria/libvelloria_output_pulse.so ./usr/lib/velloria/libvelloria_output_alsa.so \
         ./usr/lib/velloria/velloria.txt ./usr/share/applications/velloria.desktop; do
         grep -qF " $f" <<<"$contents" || fail "the package lacks $f"

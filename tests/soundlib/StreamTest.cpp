@@ -259,6 +259,47 @@ TEST_F(EngineTest, SpectrumPeaksInTheBandOfA1kHzTone) {
     EXPECT_EQ(sound.FSOUND_DSP_GetSpectrum()[peak], 0.0f);
 }
 
+TEST_F(EngineTest, MpegFilesAtOtherRatesAndInMonoPlayAtTheirPitch) {
+    const struct {
+        const char* name;
+        int rate, channels;
+    } files[] = {{"48k.mp3", 48000, 2}, {"22k-mono.mp3", 22050, 1}, {"32k.mp2", 32000, 2}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.name);
+        fixtures::Tone tone;
+        tone.seconds = 2;
+        tone.frequency = 440;
+        tone.rate = f.rate;
+        tone.channels = f.channels;
+        const std::string path = SharedFixtures::get().path(f.name);
+        if (std::string(f.name).ends_with(".mp2"))
+            fixtures::writeMp2(path, tone);
+        else
+            fixtures::writeMp3Cbr(path, tone);
+        const double start = now;
+        const int stream = playStream(path);
+        ASSERT_NE(stream, 0);
+        EXPECT_NEAR(sound.FSOUND_Stream_GetLengthMs(stream), 2000, 30);
+        advance(1000);
+        const auto heard = mix();
+        EXPECT_NEAR(soundcheck::toneLevel(heard, start + 0.3, start + 0.9, 440), 0.5, 0.03);
+        EXPECT_LT(soundcheck::toneLevel(heard, start + 0.3, start + 0.9, 440 * 44100.0 / f.rate), 0.05);
+        sound.FSOUND_Stream_Close(stream);
+    }
+}
+
+TEST_F(EngineTest, AFileNamedLikeAnotherTypePlaysByWhatItHolds) {
+    fixtures::Tone tone;
+    tone.seconds = 1;
+    tone.frequency = 440;
+    const std::string wav = SharedFixtures::get().path("wave-named.mp3");
+    fixtures::writeWav(wav, tone);
+    const int stream = playStream(wav);
+    ASSERT_NE(stream, 0);
+    advance(500);
+    EXPECT_NEAR(soundcheck::toneLevel(mix(), 0.1, 0.4, 440), 0.5, 0.02);
+}
+
 TEST_F(EngineTest, AnyMixRateWorks) {
     sound.FSOUND_Close();
     ASSERT_TRUE(sound.FSOUND_Init(22050, 32, 0));
