@@ -18,6 +18,13 @@ bool IsOtherThanRegularFile(const QString& path) {
     return ::stat(EncodeFileName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
+FileFound FindFile(const QString& path) {
+    if (path.isEmpty() || path.contains(QChar(0))) return FileFound::Nothing;
+    struct stat info {};
+    if (::stat(EncodeFileName(path).constData(), &info) != 0) return FileFound::Nothing;
+    return S_ISREG(info.st_mode) ? FileFound::RegularFile : FileFound::Other;
+}
+
 bool OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode) {
     if (!IsRegularFile(path)) return false;
     // Not blocking on open, then checking the open file itself, closes the gap between the check

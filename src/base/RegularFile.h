@@ -10,6 +10,9 @@
 bool IsRegularFile(const QString& path);
 // `path` names something that exists but is not a regular file (a folder, a pipe, a device...).
 bool IsOtherThanRegularFile(const QString& path);
+// Both questions with one look at the file.
+enum class FileFound { Nothing, RegularFile, Other };
+FileFound FindFile(const QString& path);
 // Opens `path` into `file` for reading (with the extra `mode` flags) when it is a regular file.
 // Anything else is never opened for reading, and a file swapped for a pipe meanwhile is refused
 // without blocking.

@@ -132,11 +132,15 @@ bool PlaylistReader::ReadDialect(TextFileReader& file) {
             text = Indented(2 * IndentLevel(QStringView(line).mid(3)), FileNamePart(path));
         }
         // The missing-songs check may have been switched by a key line above, so it is read per entry.
-        if (!path.isEmpty() && p_.settings.RemoveMissingSongs &&
-            !p_.playlistFile.FileExists(path, &cdTracks_))
-            continue;
-        if (kind == ModuleSong || kind == StreamSong) {
-            if (IsOtherThanRegularFile(path)) continue; // a pipe or a device named like a song
+        const bool removeMissing = !path.isEmpty() && p_.settings.RemoveMissingSongs;
+        if ((kind == ModuleSong || kind == StreamSong) && path.startsWith(u'/')) {
+            // A song file: one look tells whether it is there and whether it is a regular file
+            // (a pipe or a device named like a song is never taken).
+            const FileFound found = FindFile(path);
+            if (found == FileFound::Other || (found == FileFound::Nothing && removeMissing)) continue;
+        } else {
+            if (removeMissing && !p_.playlistFile.FileExists(path, &cdTracks_)) continue;
+            if ((kind == ModuleSong || kind == StreamSong) && IsOtherThanRegularFile(path)) continue;
         }
         if (!Append(kind, path, text)) return false;
     }
