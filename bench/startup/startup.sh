@@ -4,8 +4,8 @@
 # without the sound set-up's one-second settling wait (the start-up's own cost, which a bare Qt
 # window started on the same server shows the floor of), the CPU time used until it is idle,
 # resident memory once idle and the number of shared libraries mapped then; with an empty
-# playlist (on the autodetected output and on the null output), with 32768 entries, and with a
-# command file of 100,000 items.
+# playlist (on the autodetected output and on the null output), with 32768 entries (and with them
+# checked for missing songs), and with a command file of 100,000 items.
 #   bench/startup/startup.sh [path to velloria]     (default: build/bench/bin/velloria, a release build)
 # The X server is up before any clock starts (bench_map_watch connects first and starts the
 # program); the settling wait is measured by the player's own timing marks at its start and end.
@@ -112,6 +112,17 @@ big="$work/big.m3u"
         for (i = 0; i < 81 && n < 32768; i++) { printf "#3,2\r\n/music/folder%d/song %d.mp3\r\n", f, i; n++ } } }'
 } >"$big"
 
+# The same list with the missing-songs check on, its songs there as (empty) files.
+checked="$work/checked.m3u"
+mkdir -p "$work/music"
+awk -v top="$work/music" 'BEGIN { n = 0; for (f = 0; n < 32768; f++) { n++
+    for (i = 0; i < 81 && n < 32768; i++) { printf "%s/folder%d/song %d.mp3\n", top, f, i; n++ } } }' |
+    while IFS= read -r song; do
+        [[ -d "${song%/*}" ]] || mkdir -p "${song%/*}"
+        : >"$song"
+    done
+sed -e 's|#iRemoveMissingSongs=0|#iRemoveMissingSongs=1|' -e "s|/music/|$work/music/|" "$big" >"$checked"
+
 echo "medians of $runs runs"
 bare
 measure "empty playlist" ""
@@ -119,5 +130,6 @@ measure "empty playlist" ""
 measure "null output" "" 0 $'OutputMode=1\r\n'
 if [[ -z "${BENCH_EMPTY_ONLY:-}" ]]; then
     measure "32768 entries" "$big"
+    measure "32768, checked" "$checked"
     measure "100000 commands" "" 100000
 fi
