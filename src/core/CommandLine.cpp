@@ -114,6 +114,12 @@ QString FilesFolder(const QString& appFolder) {
     return config + QStringLiteral("/velloria");
 }
 
+QString CacheFolder() {
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (!QDir::isAbsolutePath(cache)) cache = QDir::homePath() + QStringLiteral("/.cache");
+    return cache + QStringLiteral("/velloria");
+}
+
 QString BasePathFor(const QString& appFolder, const QString& exeName) {
     const qsizetype dot = exeName.lastIndexOf(u'.');
     const QString stem = dot < 0 ? exeName + u'.' : exeName.left(dot + 1);

@@ -16,6 +16,9 @@ QString BasePathFor(const QString& appFolder, const QString& exeName);
 // (a file named "portable" beside the executable), otherwise $XDG_CONFIG_HOME/velloria. Nothing is
 // created here: the folder is made when the player takes its files (FilesLock.h).
 QString FilesFolder(const QString& appFolder);
+// The folder of what the player keeps only to be quicker or to hand to others (covers for the
+// desktop's media widgets): $XDG_CACHE_HOME/velloria, by default ~/.cache/velloria.
+QString CacheFolder();
 
 // The folder with a trailing "/" (the root "/" stays as it is).
 QString FolderWithSlash(const QString& folder);

@@ -28,6 +28,7 @@ MediaControl::State MediaControl::Current() const {
         s.Artist = tags.Artist;
         s.Album = tags.Album;
         s.TrackNumber = tags.Track;
+        s.ArtUrl = p_.songInfo.CoverUrl();
         s.Url = play.SongKind == CdKind ? QString()
                                         : QUrl::fromLocalFile(play.SongPath).toString(QUrl::FullyEncoded);
         if (play.SongKind != ModuleKind) s.LengthUs = qint64(std::max(play.SongLength, 0)) * 1000;

@@ -23,6 +23,7 @@ public:
         QString Album;          // from the tag, "" when none was read
         int TrackNumber = 0;    // from the tag, 0 when unknown
         QString Url;            // file URL of the song ("" for none)
+        QString ArtUrl;         // file URL of its cover ("" for none)
         qint64 LengthUs = 0;    // length in microseconds, 0 when unknown (modules)
         double Volume = 0;      // 0.0 .. 1.0
         bool CanQuit = false;

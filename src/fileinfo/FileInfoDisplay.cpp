@@ -3,5 +3,5 @@
 #include "base/TextTable.h"
 
 FileInfoDisplay NothingKnown() {
-    return FileInfoDisplay{QString(), NothingKnownPicture, Text(92), SongTags()};
+    return FileInfoDisplay{QString(), NothingKnownPicture, Text(92), SongTags(), QByteArray()};
 }

@@ -3,6 +3,7 @@
 // shows it as it stands.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 // Format pictures shown in eImage(0), by resource number.
@@ -29,7 +30,19 @@ struct FileInfoDisplay {
     int Picture = NothingKnownPicture; // eImage(0)
     QString Tooltip;                   // eImage(0)'s tool tip
     SongTags Tags;                     // the tag's fields (none for a module name)
+    QByteArray Cover;                  // the picture the tag carries (front cover first), image bytes
 };
+
+// Embedded pictures are read up to this size; a larger one is left out.
+inline constexpr qint64 MaxCoverSize = 16 * 1024 * 1024;
+
+// Front covers win over other pictures (ID3v2 and FLAC number the front cover 3): `cover` takes
+// `picture` when it is empty or when `picture` is a front cover and the one it holds is not.
+inline void KeepCover(QByteArray& cover, bool& coverIsFront, const QByteArray& picture, bool front) {
+    if (picture.isEmpty() || (!cover.isEmpty() && (coverIsFront || !front))) return;
+    cover = picture;
+    coverIsFront = front;
+}
 
 // The two settings that decide what is read.
 struct FileInfoSwitches {

@@ -2,6 +2,7 @@
 
 #include "fileinfo/ByteSource.h"
 #include "fileinfo/DecodeTagText.h"
+#include "fileinfo/FileInfoDisplay.h"
 #include "fileinfo/TitleTemplate.h"
 
 #include <QByteArray>
@@ -56,6 +57,40 @@ std::optional<TagField> FieldOfFrame(const unsigned char* rawId, int length) {
     // TDRC, the recording time, replaces TYER in version 2.4.
     if (name == "TYER" || name == "TYE" || name == "TDRC") return TagField::Year;
     return std::nullopt;
+}
+
+bool IsPictureFrame(const unsigned char* rawId, int length) {
+    return QByteArrayView(reinterpret_cast<const char*>(rawId), length) == (length == 3 ? "PIC" : "APIC");
+}
+
+// The picture of an APIC frame's content: encoding, MIME type (a three-letter format in version
+// 2.2's PIC), picture type, description, then the image. Sets `front` for a front cover (type 3).
+QByteArray PictureOfFrame(const QByteArray& content, bool version22, bool& front) {
+    if (content.size() < 2) return {};
+    const int encoding = static_cast<unsigned char>(content[0]);
+    qsizetype at = 1;
+    if (version22) {
+        at += 3;
+    } else {
+        const qsizetype end = content.indexOf('\0', at);
+        if (end < 0) return {};
+        at = end + 1;
+    }
+    if (at >= content.size()) return {};
+    front = content[at++] == 3;
+    // The description ends with a zero of its encoding: two bytes, aligned, in UTF-16.
+    if (encoding == 1 || encoding == 2) {
+        for (;; at += 2) {
+            if (at + 1 >= content.size()) return {};
+            if (content[at] == 0 && content[at + 1] == 0) break;
+        }
+        at += 2;
+    } else {
+        const qsizetype end = content.indexOf('\0', at);
+        if (end < 0) return {};
+        at = end + 1;
+    }
+    return content.mid(at);
 }
 
 QByteArray RemoveUnsynchronisation(const QByteArray& bytes) {
@@ -131,7 +166,7 @@ qint64 Id3v2TagsEnd(ByteSource& source) {
     return end;
 }
 
-bool ReadId3v2Tag(ByteSource& source, const Id3v2Header& header, TitleTemplate& title) {
+bool ReadId3v2Tag(ByteSource& source, const Id3v2Header& header, TitleTemplate& title, QByteArray* cover) {
     const int version = header.version;
     if (version < 2 || version > 4 || (version == 2 && (header.flags & ExtendedHeader))) return false;
     const bool tagUnsynchronised = header.flags & UnsynchronisedTag;
@@ -143,12 +178,22 @@ bool ReadId3v2Tag(ByteSource& source, const Id3v2Header& header, TitleTemplate& 
     const int idLength = version == 2 ? 3 : 4;
     const int frameHeaderSize = version == 2 ? 6 : 10;
     unsigned char frameHeader[10] = {};
+    bool coverIsFront = false;
     while (stream.Read(reinterpret_cast<char*>(frameHeader), frameHeaderSize) &&
            ValidFrameId(frameHeader, idLength)) {
         const qint64 size = version == 2   ? BigEndian(frameHeader + 3, 3)
                             : version == 3 ? BigEndian(frameHeader + 4, 4)
                                            : FrameSize24(frameHeader + 4);
         const auto field = FieldOfFrame(frameHeader, idLength);
+        if (cover && IsPictureFrame(frameHeader, idLength) && size <= MaxCoverSize) {
+            QByteArray stored(size, Qt::Uninitialized);
+            if (!stream.Read(stored.data(), size)) break;
+            const auto content = FrameContent(std::move(stored), version, frameHeader[9], tagUnsynchronised);
+            bool front = false;
+            if (content)
+                KeepCover(*cover, coverIsFront, PictureOfFrame(*content, version == 2, front), front);
+            continue;
+        }
         if (!field) {
             if (!stream.Skip(size)) break;
             continue;

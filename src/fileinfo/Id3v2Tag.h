@@ -7,6 +7,7 @@
 #include <optional>
 
 class ByteSource;
+class QByteArray;
 class TitleTemplate;
 
 struct Id3v2Header {
@@ -24,5 +25,7 @@ std::optional<Id3v2Header> ReadId3v2Header(ByteSource& source, qint64 offset);
 qint64 Id3v2TagsEnd(ByteSource& source);
 
 // Fills `title` from the text frames of the tag described by `header` (at offset 0): artist,
-// title, album, track and year. False when the tag's version or layout is not one this reads.
-bool ReadId3v2Tag(ByteSource& source, const Id3v2Header& header, TitleTemplate& title);
+// title, album, track and year; and `cover`, when given, from its attached pictures (APIC, PIC),
+// the front cover first. False when the tag's version or layout is not one this reads.
+bool ReadId3v2Tag(ByteSource& source, const Id3v2Header& header, TitleTemplate& title,
+                  QByteArray* cover = nullptr);

@@ -10,8 +10,36 @@
 namespace {
 
 constexpr int VorbisCommentBlock = 4;
+constexpr int PictureBlock = 6;
 
-std::optional<QString> ReadComments(ByteSource& source, SongTags* tags) {
+quint32 BigEndian32(const char* b) {
+    const auto* u = reinterpret_cast<const unsigned char*>(b);
+    return quint32(u[0]) << 24 | quint32(u[1]) << 16 | quint32(u[2]) << 8 | u[3];
+}
+
+// The image of a PICTURE block: its type (3: the front cover), a MIME type and a description with
+// their lengths, four numbers of its size and colours, then the image with its length.
+QByteArray PictureOfBlock(const QByteArray& block, bool& front) {
+    qsizetype at = 0;
+    auto number = [&](quint32& value) {
+        if (at + 4 > block.size()) return false;
+        value = BigEndian32(block.constData() + at);
+        at += 4;
+        return true;
+    };
+    quint32 type = 0, length = 0;
+    if (!number(type) || !number(length) || length > quint32(block.size() - at)) return {};
+    at += length; // MIME type
+    if (!number(length) || length > quint32(block.size() - at)) return {};
+    at += length + 16; // description, width, height, depth, colours
+    if (!number(length) || length > quint32(block.size() - at)) return {};
+    front = type == 3;
+    return block.mid(at, length);
+}
+
+std::optional<QString> ReadComments(ByteSource& source, SongTags* tags, QByteArray* cover) {
+    std::optional<QString> text;
+    bool coverIsFront = false;
     qint64 at = Id3v2TagsEnd(source);
     char mark[4];
     if (!source.ReadExact(at, mark, 4) || QByteArrayView(mark, 4) != "fLaC") return std::nullopt;
@@ -20,30 +48,34 @@ std::optional<QString> ReadComments(ByteSource& source, SongTags* tags) {
     // the length of the block's body in 24 bits, big-endian.
     for (;;) {
         unsigned char header[4];
-        if (!source.ReadExact(at, reinterpret_cast<char*>(header), 4)) return std::nullopt;
+        if (!source.ReadExact(at, reinterpret_cast<char*>(header), 4)) return text;
         const bool last = header[0] & 0x80;
         const int type = header[0] & 0x7F;
         const qint64 length = qint64(header[1]) << 16 | qint64(header[2]) << 8 | header[3];
         const qint64 body = at + 4;
-        if (body + length > source.Size()) return std::nullopt;
-        if (type == VorbisCommentBlock) {
+        if (body + length > source.Size()) return text;
+        if (type == VorbisCommentBlock && !text) {
             ByteStream stream(source, body, body + length);
-            return ReadVorbisCommentList(stream, tags);
+            text = ReadVorbisCommentList(stream, tags);
+            if (!text || !cover) return text;
+        } else if (type == PictureBlock && cover && length <= MaxCoverSize) {
+            bool front = false;
+            KeepCover(*cover, coverIsFront, PictureOfBlock(source.ReadAt(body, length), front), front);
         }
-        if (last) return std::nullopt;
+        if (last) return text;
         at = body + length;
     }
 }
 
 } // namespace
 
-QString ReadFlacComments(QIODevice& device, SongTags* tags) {
+QString ReadFlacComments(QIODevice& device, SongTags* tags, QByteArray* cover) {
     ByteSource source(device);
-    return ReadComments(source, tags).value_or(QString());
+    return ReadComments(source, tags, cover).value_or(QString());
 }
 
-QString ReadFlacComments(const QString& path, SongTags* tags) {
+QString ReadFlacComments(const QString& path, SongTags* tags, QByteArray* cover) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
-    return ReadFlacComments(file, tags);
+    return ReadFlacComments(file, tags, cover);
 }

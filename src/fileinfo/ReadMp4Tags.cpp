@@ -81,7 +81,15 @@ std::optional<QString> ItemValue(ByteSource& source, const Box& item, TagField f
     return QString::number(qFromBigEndian<quint16>(value.constData() + 2));
 }
 
-std::optional<QString> ReadTags(ByteSource& source, SongTags* tags) {
+// The image of a "covr" item: its first "data" box after the kind and the locale.
+QByteArray CoverOfItem(ByteSource& source, const Box& item) {
+    const std::optional<Box> data = FindBox(source, item.body, item.end, "data");
+    if (!data || data->end - data->body < 8 || data->end - data->body - 8 > MaxCoverSize) return {};
+    const QByteArray image = source.ReadAt(data->body + 8, data->end - data->body - 8);
+    return image.size() == data->end - data->body - 8 ? image : QByteArray();
+}
+
+std::optional<QString> ReadTags(ByteSource& source, SongTags* tags, QByteArray* cover) {
     // An MP4 file opens with its "ftyp" box.
     const std::optional<Box> first = BoxAt(source, 0, source.Size());
     if (!first || first->type != "ftyp") return std::nullopt;
@@ -100,6 +108,7 @@ std::optional<QString> ReadTags(ByteSource& source, SongTags* tags) {
         const std::optional<Box> item = BoxAt(source, at, ilst->end);
         if (!item) break;
         at = item->end;
+        if (cover && cover->isEmpty() && item->type == "covr") *cover = CoverOfItem(source, *item);
         const std::optional<TagField> field = FieldOfItem(item->type);
         if (!field) continue;
         if (const std::optional<QString> value = ItemValue(source, *item, *field)) {
@@ -114,13 +123,13 @@ std::optional<QString> ReadTags(ByteSource& source, SongTags* tags) {
 
 } // namespace
 
-QString ReadMp4Tags(QIODevice& device, SongTags* tags) {
+QString ReadMp4Tags(QIODevice& device, SongTags* tags, QByteArray* cover) {
     ByteSource source(device);
-    return ReadTags(source, tags).value_or(QString());
+    return ReadTags(source, tags, cover).value_or(QString());
 }
 
-QString ReadMp4Tags(const QString& path, SongTags* tags) {
+QString ReadMp4Tags(const QString& path, SongTags* tags, QByteArray* cover) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
-    return ReadMp4Tags(file, tags);
+    return ReadMp4Tags(file, tags, cover);
 }

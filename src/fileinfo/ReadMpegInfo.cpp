@@ -19,8 +19,9 @@ void ReadTag(ByteSource& source, FileInfoDisplay& info) {
     if (source.Size() <= 127) return;
     TitleTemplate title;
     const auto header = ReadId3v2Header(source, 0);
-    if (!(header && ReadId3v2Tag(source, *header, title))) {
+    if (!(header && ReadId3v2Tag(source, *header, title, &info.Cover))) {
         title = TitleTemplate();
+        info.Cover.clear();
         if (!ReadId3v1Tag(source, title)) return;
     }
     info.Text = title.Result();

@@ -22,9 +22,9 @@ FileInfoDisplay ReadSongInfo(int songKind, const QString& songPath, FileInfoSwit
     } else if (songKind == StreamKind && HasTagsToRead(songPath)) {
         if (!switches.GetFileInfos) return info;
         if (endsWith(".flac"))
-            info.Text = ReadFlacComments(songPath, &info.Tags);
+            info.Text = ReadFlacComments(songPath, &info.Tags, &info.Cover);
         else if (endsWith(".m4a") || endsWith(".mp4"))
-            info.Text = ReadMp4Tags(songPath, &info.Tags);
+            info.Text = ReadMp4Tags(songPath, &info.Tags, &info.Cover);
         else
             info.Text = ReadOggComments(songPath, &info.Tags);
     } else if (songKind == ModuleKind && !endsWith(".mid") && !endsWith(".midi")) {

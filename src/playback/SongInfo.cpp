@@ -1,10 +1,13 @@
 #include "playback/SongInfo.h"
 
+#include "core/CommandLine.h"
 #include "core/Player.h"
 #include "fileinfo/ReadSongInfo.h"
+#include "playback/CoverFile.h"
 
 void SongInfo::Show(const FileInfoDisplay& info) {
     tags_ = info.Tags;
+    coverUrl_ = info.Cover.isEmpty() ? QString() : CoverFileUrl(info.Cover, CommandLineRules::CacheFolder());
     p_.window.SetCaption(Control::eText, 0, info.Text);
     p_.window.SetPicture(Control::eImage, 0, info.Picture);
     p_.window.SetToolTip(Control::eImage, 0, info.Tooltip);

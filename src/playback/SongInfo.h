@@ -23,6 +23,8 @@ public:
     void ResetInfoArea();
     // The current song's tag fields as shown in the area (empty when none were read).
     const SongTags& Tags() const { return tags_; }
+    // The file URL of the current song's embedded cover, kept in the cache folder ("" when none).
+    const QString& CoverUrl() const { return coverUrl_; }
 
 private:
     void ShowCurrentSong();
@@ -30,4 +32,5 @@ private:
 
     Player& p_;
     SongTags tags_;
+    QString coverUrl_;
 };

@@ -8,7 +8,9 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QFile>
 #include <QObject>
+#include <QUrl>
 
 namespace {
 
@@ -92,6 +94,39 @@ TEST_F(Mpris, MetadataCarriesTheTagsOfTheSongAsTheInformationAreaShowsThem) {
         const ToolRun meta = Ctl({QStringLiteral("metadata"), QStringLiteral("--format"), format});
         EXPECT_EQ(meta.out.trimmed(), QLatin1String(c.shown)) << meta.err.toStdString();
     }
+}
+
+// The desktop's widgets take the cover by URL: the picture in the song's tag, kept in the cache.
+TEST_F(Mpris, MetadataPointsToTheEmbeddedCover) {
+    ASSERT_TRUE(p().remoteControl.Start());
+    const QByteArray jpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(500, 'j');
+    auto bytes = [](std::initializer_list<quint32> values) {
+        QByteArray out;
+        for (quint32 v : values)
+            out += char(v & 0xFF);
+        return out;
+    };
+    const QByteArray picture = QByteArray("\0image/jpeg\0\x03\0", 14) + jpeg;
+    const auto frameSize = quint32(picture.size());
+    const QByteArray frame =
+        "APIC" + bytes({frameSize >> 24, frameSize >> 16, frameSize >> 8, frameSize, 0, 0}) + picture;
+    const auto size = quint32(frame.size()); // synchsafe in the tag header
+    const QByteArray tag = QByteArray("ID3\x03\0\0", 6) +
+                           bytes({size >> 21 & 0x7F, size >> 14 & 0x7F, size >> 7 & 0x7F, size & 0x7F}) +
+                           frame;
+    const QString song = WriteFile(QStringLiteral("covered.mp3"), tag + QByteArray(4096, '\0'));
+    AddEntry(StreamSong, song, QStringLiteral("  covered.mp3"));
+    p().play.Playing = true;
+    p().playlist.CurrentEntry = 0;
+    ASSERT_TRUE(p().songControl.OpenSong());
+    const QString art = Ctl({QStringLiteral("metadata"), QStringLiteral("mpris:artUrl")}).out.trimmed();
+    ASSERT_TRUE(art.startsWith(QStringLiteral("file://"))) << art.toStdString();
+    const QString file = QUrl(art).toLocalFile();
+    EXPECT_TRUE(file.startsWith(qEnvironmentVariable("XDG_CACHE_HOME") + QStringLiteral("/velloria/covers/")))
+        << file.toStdString();
+    QFile kept(file);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), jpeg);
 }
 
 TEST_F(Mpris, VolumeReadsAndSetsThePlayersVolume) {

@@ -7,8 +7,12 @@
 #include "ShownTag.h"
 #include "fileinfo/ReadFlacComments.h"
 #include "fileinfo/ReadMp4Tags.h"
+#include "fileinfo/ReadSongInfo.h"
+#include "playback/CoverFile.h"
 
+#include <QDir>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
@@ -164,6 +168,64 @@ TEST(Mp4Tags, ItemsFillTheTitleTemplate) {
         ASSERT_EQ(c.make(path).toStdString(), "");
         EXPECT_EQ(ReadMp4Tags(path), c.text);
     }
+}
+
+// Embedded pictures, the front cover first, from each kind of tag; and the file they are kept in.
+TEST(Covers, TheFrontCoverIsTakenFromEachKindOfTag) {
+    QTemporaryDir dir;
+    const QByteArray jpeg = QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(3000, 'j');
+    const QByteArray png = QByteArray("\x89PNG\r\n\x1A\n", 8) + QByteArray(2000, 'p');
+    auto flacPicture = [](quint32 type, const QByteArray& image) {
+        return BigEndian32(type) + BigEndian32(10) + "image/jpeg" + BigEndian32(4) + "desc" +
+               QByteArray(16, '\0') + BigEndian32(quint32(image.size())) + image;
+    };
+    const QByteArray streamInfo = FlacBlock(0, false, QByteArray(34, '\0'));
+    const QByteArray mpegFrames = Frames(QByteArray("\xFF\xFB\x90\x64", 4), 417, 8);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QByteArray cover;
+    } cases[] = {
+        {"front.flac",
+         "fLaC" + streamInfo + FlacBlock(6, false, flacPicture(0, png)) +
+             FlacBlock(6, false, flacPicture(3, jpeg)) + FlacBlock(4, true, CommentList({"TITLE=Song"})),
+         jpeg},
+        {"other.flac", "fLaC" + streamInfo + FlacBlock(6, true, flacPicture(5, png)), png},
+        {"damaged.flac", "fLaC" + streamInfo + FlacBlock(6, true, flacPicture(3, jpeg).left(60)), {}},
+        {"cover.m4a",
+         Mp4File(Mp4Text("\xA9nam", "Song") +
+                 Mp4Box("covr", Mp4Box("data", QByteArray("\0\0\0\x0D\0\0\0\0", 8) + jpeg))),
+         jpeg},
+        {"v23.mp3",
+         Id3v2(3, 0,
+               Frame23("TIT2", TextContent(0, "Song")) +
+                   Frame23("APIC", QByteArray("\0image/png\0\x04" "back\0", 17) + png) +
+                   Frame23("APIC", QByteArray("\x01image/jpeg\0\x03\xFF\xFE" "d\0\0\0", 19) + jpeg)) +
+             mpegFrames,
+         jpeg},
+        {"v22.mp3", Id3v2(2, 0, Frame22("PIC", QByteArray("\0PNG\x03\0", 6) + png)) + mpegFrames, png},
+        {"v24-none.mp3", Id3v2(4, 0, Frame24("TIT2", TextContent(3, "Song"))) + mpegFrames, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QLatin1String(c.name));
+        ASSERT_TRUE(WriteBytes(path, c.bytes));
+        const FileInfoDisplay info = ReadSongInfo(StreamKind, path, {true, false});
+        EXPECT_EQ(info.Cover.size(), c.cover.size());
+        EXPECT_TRUE(info.Cover == c.cover);
+    }
+
+    // Kept once, by content, in the cache folder's covers; pictures of other kinds are not.
+    const QString cache = dir.filePath("cache");
+    const QString url = CoverFileUrl(jpeg, cache);
+    ASSERT_TRUE(url.startsWith("file://")) << url.toStdString();
+    const QString file = QUrl(url).toLocalFile();
+    EXPECT_TRUE(file.startsWith(cache + "/covers/") && file.endsWith(".jpg")) << file.toStdString();
+    EXPECT_EQ(ReadBytes(file), jpeg);
+    EXPECT_EQ(CoverFileUrl(jpeg, cache), url);
+    EXPECT_NE(CoverFileUrl(png, cache), url);
+    EXPECT_EQ(CoverFileUrl("GIF89a....", cache), "");
+    EXPECT_EQ(QDir(cache + "/covers").entryList(QDir::Files).size(), 2);
 }
 
 } // namespace

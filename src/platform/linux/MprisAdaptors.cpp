@@ -14,6 +14,7 @@ QVariantMap MprisMetadata(const MediaControl::State& state) {
     if (!state.Artist.isEmpty()) map.insert(QStringLiteral("xesam:artist"), QStringList{state.Artist});
     if (!state.Album.isEmpty()) map.insert(QStringLiteral("xesam:album"), state.Album);
     if (state.TrackNumber > 0) map.insert(QStringLiteral("xesam:trackNumber"), state.TrackNumber);
+    if (!state.ArtUrl.isEmpty()) map.insert(QStringLiteral("mpris:artUrl"), state.ArtUrl);
     return map;
 }
 

@@ -45,7 +45,7 @@ void MprisService::Refresh() {
     if (now.PlaybackStatus != published_.PlaybackStatus)
         player.insert(QStringLiteral("PlaybackStatus"), now.PlaybackStatus);
     const auto metadataOf = [](const MediaControl::State& s) {
-        return std::tie(s.TrackId, s.Title, s.Artist, s.Album, s.TrackNumber, s.Url, s.LengthUs);
+        return std::tie(s.TrackId, s.Title, s.Artist, s.Album, s.TrackNumber, s.Url, s.ArtUrl, s.LengthUs);
     };
     if (metadataOf(now) != metadataOf(published_))
         player.insert(QStringLiteral("Metadata"), MprisMetadata(now));

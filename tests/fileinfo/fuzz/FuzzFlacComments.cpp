@@ -1,4 +1,4 @@
-// libFuzzer target: ReadFlacComments (FLAC metadata blocks, comment list lengths) on any bytes.
+// libFuzzer target: ReadFlacComments (FLAC metadata blocks, comment list lengths, pictures) on any bytes.
 #include "fileinfo/ReadFlacComments.h"
 
 #include <QBuffer>
@@ -10,6 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    ReadFlacComments(buffer);
+    SongTags tags;
+    QByteArray cover;
+    ReadFlacComments(buffer, &tags, &cover);
     return 0;
 }

@@ -1,4 +1,4 @@
-// libFuzzer target: ReadMp4Tags (MP4 boxes, 64-bit and open-ended sizes, item values) on any bytes.
+// libFuzzer target: ReadMp4Tags (MP4 boxes, 64-bit and open-ended sizes, item values, covers) on any bytes.
 #include "fileinfo/ReadMp4Tags.h"
 
 #include <QBuffer>
@@ -10,6 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    ReadMp4Tags(buffer);
+    SongTags tags;
+    QByteArray cover;
+    ReadMp4Tags(buffer, &tags, &cover);
     return 0;
 }
