@@ -13,6 +13,7 @@
 #include "settings/frmSetup.h"
 #include "support/MainWindowFixture.h"
 #include "support/ToolRun.h"
+#include "ui/TextContrast.h"
 #include "ui/kwMenuA.h"
 
 #include <QImage>
@@ -26,6 +27,28 @@ class DesktopFont : public ::testing::Environment {
 public:
     void SetUp() override {
         QApplication& app = TestApplication<QApplication>("velloria_window_tests");
+        // A dark desktop: Qt's Fusion style with a dark palette.
+        if (qEnvironmentVariable("VELLORIA_TEST_PALETTE") == QLatin1String("dark")) {
+            QApplication::setStyle(QStringLiteral("Fusion"));
+            QPalette dark;
+            const QColor window(45, 45, 48), base(30, 30, 32), text(235, 235, 235), gray(128, 128, 128);
+            dark.setColor(QPalette::Window, window);
+            dark.setColor(QPalette::WindowText, text);
+            dark.setColor(QPalette::Base, base);
+            dark.setColor(QPalette::AlternateBase, window);
+            dark.setColor(QPalette::ToolTipBase, base);
+            dark.setColor(QPalette::ToolTipText, text);
+            dark.setColor(QPalette::Text, text);
+            dark.setColor(QPalette::Button, window);
+            dark.setColor(QPalette::ButtonText, text);
+            dark.setColor(QPalette::BrightText, Qt::white);
+            dark.setColor(QPalette::Highlight, QColor(53, 132, 228));
+            dark.setColor(QPalette::HighlightedText, Qt::white);
+            dark.setColor(QPalette::PlaceholderText, gray);
+            for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+                dark.setColor(QPalette::Disabled, role, gray);
+            QApplication::setPalette(dark);
+        }
         const double points = qEnvironmentVariable("VELLORIA_TEST_FONT_POINTS").toDouble();
         if (points <= 0) return;
         QFont font = QApplication::font();
@@ -54,6 +77,12 @@ protected:
                 QDir(shots).filePath(QString(state).replace(u' ', u'-').remove(u',') + ".png"));
         const QStringList faults = WindowFitFaults(window, UserRows);
         EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+        QImage picture(window->size() * 4, QImage::Format_ARGB32);
+        picture.setDevicePixelRatio(4);
+        picture.fill(Qt::transparent);
+        window->render(&picture);
+        const QStringList unreadable = TextContrastFaults(window, picture);
+        EXPECT_TRUE(unreadable.isEmpty()) << unreadable.join(u'\n').toStdString();
     }
     template <class Window> Window* Shown(const char* name = nullptr) {
         Window* found = nullptr;
@@ -148,6 +177,35 @@ TEST_F(WindowFit, EveryWindowShowsItsTextsWholeAndItsChildrenInside) {
 
     p().miniDisplay.Show(QStringLiteral("Chœur - Été indien"));
     ExpectFits(Shown<QWidget>("frmSPDisplay"), QStringLiteral("mini display"));
+}
+
+// The contrast check itself: light grey text on white is too faint, the desktop's selection pair is
+// the desktop's, and dark grey text reads.
+TEST(TextContrast, FaintTextIsFoundOnThePicture) {
+    QWidget window;
+    window.setObjectName(QStringLiteral("window"));
+    window.setAutoFillBackground(true);
+    QPalette white = window.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    window.setPalette(white);
+    auto* faint = new QLabel(QStringLiteral("faint words"), &window);
+    faint->setObjectName(QStringLiteral("faint"));
+    faint->setStyleSheet(QStringLiteral("color: #9a9a9a"));
+    faint->move(10, 10);
+    auto* dark = new QLabel(QStringLiteral("dark words"), &window);
+    dark->setStyleSheet(QStringLiteral("color: #333333"));
+    dark->move(10, 40);
+    window.resize(200, 80);
+    window.show();
+    ASSERT_TRUE(SpinUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+    QImage picture(window.size() * 4, QImage::Format_ARGB32);
+    picture.setDevicePixelRatio(4);
+    window.render(&picture);
+    const QStringList faults = TextContrastFaults(&window, picture);
+    ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
+    EXPECT_TRUE(faults[0].startsWith(QStringLiteral("window: faint \"faint words\": contrast 2.")))
+        << faults[0].toStdString();
+    EXPECT_NEAR(ContrastRatio(qRgb(255, 255, 255), qRgb(0, 0, 0)), 21, 0.01);
 }
 
 // A 1375 Hz tone lights the analyzer's last bar, and the bar is seen: drawn inside the window at
