@@ -2,6 +2,8 @@
 
 #include "ModuleLibraries.h"
 
+#include <iterator>
+
 namespace velloria::sound {
 namespace {
 

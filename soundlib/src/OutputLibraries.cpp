@@ -2,6 +2,8 @@
 
 #include "ModuleLibraries.h"
 
+#include <iterator>
+
 namespace velloria::sound {
 namespace {
 
@@ -10,6 +12,7 @@ constexpr ModuleFile Libraries[] = {
     {"libvelloria_output_pulse.so", "velloria_pulse_output"},
     {"libvelloria_output_alsa.so", "velloria_alsa_output"},
 };
+static_assert(std::size(Libraries) == OutputFamilies);
 
 } // namespace
 

@@ -14,6 +14,6 @@ namespace velloria::sound {
 // LinkedOutputLibraries.cpp where the outputs are compiled into the program.
 const OutputTable* loadOutputLibrary(OutputFamily family);
 
-using OutputLibraries = ModuleSlots<OutputFamily, OutputTable, 2, loadOutputLibrary>;
+using OutputLibraries = ModuleSlots<OutputFamily, OutputTable, OutputFamilies, loadOutputLibrary>;
 
 } // namespace velloria::sound

@@ -7,6 +7,8 @@
 #include "settings/SettingsLine.h"
 #include "settings/SettingsTable.h"
 
+#include <type_traits>
+
 namespace {
 
 struct ControlSetting {
@@ -28,7 +30,7 @@ constexpr ControlSetting ListSettings[] = {
 // Lists 0 and 1 choose the sound output and driver: they follow the engine (FillDriverList).
 constexpr int FirstSettingList = 2;
 // Skip rows k = 1..3: check box eOptions(18 + k), text box eText(k - 1).
-constexpr const char* SkipKeys[] = {"SkipStreams", "SkipTrackers", "SkipCDAudio"};
+constexpr const char* SkipSettings[] = {"SkipStreams", "SkipTrackers", "SkipCDAudio"};
 constexpr int FirstSkipBox = 19;
 constexpr int RunAtLogin = 0, RegisterPlaylists = 2, DefaultProgram = 3;
 
@@ -41,6 +43,17 @@ int FileTypeOf(int index) {
 
 const SettingRow& Row(const char* key) {
     return *FindSetting(QString::fromLatin1(key));
+}
+
+template <class Rows> QStringList KeysOf(const Rows& rows) {
+    QStringList keys;
+    for (const auto& row : rows) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(row)>, ControlSetting>)
+            keys << QLatin1String(row.key);
+        else
+            keys << QLatin1String(row);
+    }
+    return keys;
 }
 
 const char* KeyOf(std::span<const ControlSetting> table, int index) {
@@ -59,6 +72,18 @@ QStringList Texts(std::initializer_list<int> ids) {
 } // namespace
 
 SetupDialog::SetupDialog(Player& player, ShellIntegration shell) : p_(player), shell_(std::move(shell)) {}
+
+QStringList SetupDialog::OptionKeys() {
+    return KeysOf(OptionSettings);
+}
+
+QStringList SetupDialog::ListKeys() {
+    return KeysOf(ListSettings);
+}
+
+QStringList SetupDialog::SkipKeys() {
+    return KeysOf(SkipSettings);
+}
 
 QString SetupDialog::SkipText(int value) {
     const int magnitude = std::abs(value);
@@ -113,7 +138,7 @@ void SetupDialog::ReadSettings() {
         c_.ticked[SetupControls::FileTypeBox(k)] =
             k < s.DisabledFiles.size() && s.DisabledFiles.at(k) == u'1';
     for (int k = 0; k < SetupControls::Texts; ++k) {
-        const int limit = std::get<int>(CurrentSettingValue(Row(SkipKeys[k]), s));
+        const int limit = std::get<int>(CurrentSettingValue(Row(SkipSettings[k]), s));
         c_.text[k] = SkipText(limit);
         c_.ticked[FirstSkipBox + k] = c_.textEnabled[k] = limit > 0;
     }
@@ -178,7 +203,7 @@ void SetupDialog::FileTypeOption(int type, bool ticked) {
 
 void SetupDialog::SkipOption(int kind, bool ticked) {
     // A cleared box keeps the minutes on offer as a negative limit.
-    const SettingRow& row = Row(SkipKeys[kind]);
+    const SettingRow& row = Row(SkipSettings[kind]);
     const int magnitude = std::abs(std::get<int>(CurrentSettingValue(row, p_.settings)));
     StoreSettingValue(row, p_.settings, ticked ? magnitude : -magnitude);
     c_.textEnabled[kind] = ticked;
@@ -187,7 +212,7 @@ void SetupDialog::SkipOption(int kind, bool ticked) {
 void SetupDialog::TextChange(int index, const QString& text) {
     if (loading_ || index < 0 || index >= SetupControls::Texts) return;
     c_.text[index] = text;
-    StoreSettingValue(Row(SkipKeys[index]), p_.settings, SkipLimit(text));
+    StoreSettingValue(Row(SkipSettings[index]), p_.settings, SkipLimit(text));
     emit controlsChanged();
 }
 

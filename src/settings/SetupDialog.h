@@ -65,6 +65,12 @@ public:
 
     // The skip limit `value` (tenths of a minute) as its text box shows it, and a text box's text
     // as a limit (0..999).
+    // The keys of the settings the dialog's boxes and lists stand for, by the kind of control:
+    // check boxes (on/off), lists (a number) and the skip rows (a number), for the test that every
+    // one names a setting of that kind.
+    static QStringList OptionKeys();
+    static QStringList ListKeys();
+    static QStringList SkipKeys();
     static QString SkipText(int value);
     static int SkipLimit(const QString& text);
 

@@ -199,8 +199,14 @@ TEST(Covers, TheFrontCoverIsTakenFromEachKindOfTag) {
         {"v23.mp3",
          Id3v2(3, 0,
                Frame23("TIT2", TextContent(0, "Song")) +
-                   Frame23("APIC", QByteArray("\0image/png\0\x04" "back\0", 17) + png) +
-                   Frame23("APIC", QByteArray("\x01image/jpeg\0\x03\xFF\xFE" "d\0\0\0", 19) + jpeg)) +
+                   Frame23("APIC", QByteArray("\0image/png\0\x04"
+                                              "back\0",
+                                              17) +
+                                       png) +
+                   Frame23("APIC", QByteArray("\x01image/jpeg\0\x03\xFF\xFE"
+                                              "d\0\0\0",
+                                              19) +
+                                       jpeg)) +
              mpegFrames,
          jpeg},
         {"v22.mp3", Id3v2(2, 0, Frame22("PIC", QByteArray("\0PNG\x03\0", 6) + png)) + mpegFrames, png},

@@ -5,6 +5,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/TextTable.h"
+#include "settings/SettingsTable.h"
 #include "support/FakeServices.h"
 #include "support/PlayerFixture.h"
 
@@ -159,6 +160,21 @@ TEST_F(SetupDialogTest, AtLeastTheLastClickedFileTypeStaysAdmitted) {
     // Clearing a box admits its type again.
     dialog.OptionClick(11, false);
     EXPECT_EQ(p().settings.DisabledFiles, "01111101");
+}
+
+// Every box and list of the dialog stands for a setting of the settings table, of its kind.
+TEST(SetupDialogRows, EveryKeyNamesASettingOfItsKind) {
+    const Settings defaults;
+    auto kindOf = [&](const QString& key) -> int {
+        const SettingRow* row = FindSetting(key);
+        return row ? static_cast<int>(CurrentSettingValue(*row, defaults).index()) : -1;
+    };
+    const int onOff = static_cast<int>(SettingValue(false).index()),
+              number = static_cast<int>(SettingValue(0).index());
+    for (const QString& key : SetupDialog::OptionKeys())
+        EXPECT_EQ(kindOf(key), onOff) << key.toStdString();
+    for (const QString& key : SetupDialog::ListKeys() + SetupDialog::SkipKeys())
+        EXPECT_EQ(kindOf(key), number) << key.toStdString();
 }
 
 TEST(SkipTexts, ShownAsMinutesAndReadAsTenths) {

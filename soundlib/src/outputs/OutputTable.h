@@ -17,6 +17,7 @@ namespace velloria::sound {
 constexpr int OutputInterfaceLevel = 2;
 
 enum class OutputFamily { Pulse, Alsa };
+constexpr int OutputFamilies = 2;
 
 struct OutputTable {
     // The devices the output offers, the default first; empty when none can be used (no server
