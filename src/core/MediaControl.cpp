@@ -1,5 +1,6 @@
 #include "core/MediaControl.h"
 
+#include "base/Clock.h"
 #include "core/CommandTable.h"
 #include "core/FileHandOff.h"
 #include "core/Player.h"
@@ -7,6 +8,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 bool MediaControl::Sounding() const {
     return p_.play.Playing && !p_.play.Paused;
@@ -103,7 +105,30 @@ qint64 MediaControl::SeekToUs(qint64 positionUs) {
     const int ms = static_cast<int>(std::max<qint64>(positionUs, 0) / 1000);
     p_.songControl.SeekTo(ms);
     play.SongPosition = ms; // shown at once, before the clock's next look at the engine
+    LookAtPosition();
     return qint64(ms) * 1000;
+}
+
+void MediaControl::LookAtPosition() {
+    lookedTrack_ = Current().TrackId;
+    lookedPositionUs_ = PositionUs();
+    lookedAt_ = p_.clock.Hundredths();
+    lookedSounding_ = Sounding();
+}
+
+std::optional<qint64> MediaControl::TakeSeek() {
+    const State now = Current();
+    const qint64 position = PositionUs();
+    std::optional<qint64> seek;
+    if (now.CanSeek && now.TrackId == lookedTrack_ && lookedPositionUs_ >= 0) {
+        // The position the clock shows moves a second at a time: a move of more than that beyond
+        // the time that passed is a seek.
+        const qint64 played =
+            lookedSounding_ ? qint64(Clock::Since(lookedAt_, p_.clock.Hundredths())) * 10000 : 0;
+        if (std::llabs(position - (lookedPositionUs_ + played)) > 1500000) seek = position;
+    }
+    LookAtPosition();
+    return seek;
 }
 
 qint64 MediaControl::SeekBy(qint64 offsetUs) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class Player;
 
@@ -62,11 +63,23 @@ public:
     // Opens the files that "file:" URIs name as a second start of the player with them does.
     FilesAnswer OpenFiles(const QStringList& uris);
 
+    // The position when it moved other than by playing since the last look (the user sought in the
+    // window or with the keys), once; nothing otherwise. Seeks asked for through the interface are
+    // announced by their own answer and not again here.
+    std::optional<qint64> TakeSeek();
+
     static constexpr const char* NoTrack = "/org/mpris/MediaPlayer2/TrackList/NoTrack";
 
 private:
     bool Sounding() const; // playing and not paused
     qint64 SeekToUs(qint64 positionUs);
+    // Remembers where the song is now, for TakeSeek's next look.
+    void LookAtPosition();
+
+    QString lookedTrack_;
+    qint64 lookedPositionUs_ = -1;
+    int lookedAt_ = 0; // hundredths of the player's clock
+    bool lookedSounding_ = false;
 
     Player& p_;
 };

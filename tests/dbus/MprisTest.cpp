@@ -222,6 +222,15 @@ TEST_F(Mpris, SeekingMovesTheSongAndIsAnnounced) {
         EXPECT_NEAR(Ctl({QStringLiteral("position")}).out.trimmed().toDouble(),
                     p().play.SongPosition / 1000.0, 0.001);
     }
+    // A seek in the window (the clock shows the new position) is announced too, once.
+    seeked.received.clear();
+    p().play.SongPosition = 150000;
+    p().window.SetWindowCaption(QStringLiteral("one song, later"));
+    ASSERT_TRUE(SpinUntil([&] { return !seeked.received.isEmpty(); }));
+    EXPECT_EQ(seeked.received.front().arguments().value(0).toLongLong(), 150000000);
+    p().window.SetWindowCaption(QStringLiteral("one song, later still"));
+    SpinUntil([] { return false; }, 200);
+    EXPECT_EQ(seeked.received.size(), 1);
     // Past the end: no seek, the next song.
     const QString next = WriteFile(QStringLiteral("next.mp3"), QByteArray(4096, '\0'));
     AddEntry(StreamSong, next, QStringLiteral("  next.mp3"));

@@ -39,6 +39,13 @@ void MprisService::Close() {
 
 void MprisService::Refresh() {
     if (!control_) return;
+    if (const std::optional<qint64> seek = control_->TakeSeek()) {
+        QDBusMessage seeked = QDBusMessage::createSignal(QLatin1String(DBusNames::MprisPath),
+                                                         QLatin1String(DBusNames::MprisPlayerInterface),
+                                                         QStringLiteral("Seeked"));
+        seeked << qlonglong(*seek);
+        bus_.send(seeked);
+    }
     const MediaControl::State now = control_->Current();
     if (now == published_) return;
     QVariantMap player;
