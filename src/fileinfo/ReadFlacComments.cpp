@@ -1,6 +1,7 @@
 #include "fileinfo/ReadFlacComments.h"
 
 #include "fileinfo/ByteSource.h"
+#include "fileinfo/FlacPicture.h"
 #include "fileinfo/Id3v2Tag.h"
 #include "fileinfo/VorbisCommentList.h"
 
@@ -11,31 +12,6 @@ namespace {
 
 constexpr int VorbisCommentBlock = 4;
 constexpr int PictureBlock = 6;
-
-quint32 BigEndian32(const char* b) {
-    const auto* u = reinterpret_cast<const unsigned char*>(b);
-    return quint32(u[0]) << 24 | quint32(u[1]) << 16 | quint32(u[2]) << 8 | u[3];
-}
-
-// The image of a PICTURE block: its type (3: the front cover), a MIME type and a description with
-// their lengths, four numbers of its size and colours, then the image with its length.
-QByteArray PictureOfBlock(const QByteArray& block, bool& front) {
-    qsizetype at = 0;
-    auto number = [&](quint32& value) {
-        if (at + 4 > block.size()) return false;
-        value = BigEndian32(block.constData() + at);
-        at += 4;
-        return true;
-    };
-    quint32 type = 0, length = 0;
-    if (!number(type) || !number(length) || length > quint32(block.size() - at)) return {};
-    at += length; // MIME type
-    if (!number(length) || length > quint32(block.size() - at)) return {};
-    at += length + 16; // description, width, height, depth, colours
-    if (!number(length) || length > quint32(block.size() - at)) return {};
-    front = type == 3;
-    return block.mid(at, length);
-}
 
 std::optional<QString> ReadComments(ByteSource& source, SongTags* tags, QByteArray* cover) {
     std::optional<QString> text;
@@ -56,11 +32,11 @@ std::optional<QString> ReadComments(ByteSource& source, SongTags* tags, QByteArr
         if (body + length > source.Size()) return text;
         if (type == VorbisCommentBlock && !text) {
             ByteStream stream(source, body, body + length);
-            text = ReadVorbisCommentList(stream, tags);
+            text = ReadVorbisCommentList(stream, tags, cover);
             if (!text || !cover) return text;
         } else if (type == PictureBlock && cover && length <= MaxCoverSize) {
             bool front = false;
-            KeepCover(*cover, coverIsFront, PictureOfBlock(source.ReadAt(body, length), front), front);
+            KeepCover(*cover, coverIsFront, FlacPictureImage(source.ReadAt(body, length), front), front);
         }
         if (last) return text;
         at = body + length;

@@ -27,22 +27,22 @@ bool FindCommentPacket(OggPacketReader& reader) {
            HasSignature(reader, "OpusTags");
 }
 
-std::optional<QString> ReadComments(ByteSource& source, SongTags* tags) {
+std::optional<QString> ReadComments(ByteSource& source, SongTags* tags, QByteArray* cover) {
     OggPacketReader reader(source);
     if (!FindCommentPacket(reader)) return std::nullopt;
-    return ReadVorbisCommentList(reader, tags);
+    return ReadVorbisCommentList(reader, tags, cover);
 }
 
 } // namespace
 
-QString ReadOggComments(QIODevice& device, SongTags* tags) {
+QString ReadOggComments(QIODevice& device, SongTags* tags, QByteArray* cover) {
     ByteSource source(device);
     if (source.Size() < MinimumFileSize) return {};
-    return ReadComments(source, tags).value_or(QString());
+    return ReadComments(source, tags, cover).value_or(QString());
 }
 
-QString ReadOggComments(const QString& path, SongTags* tags) {
+QString ReadOggComments(const QString& path, SongTags* tags, QByteArray* cover) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return {};
-    return ReadOggComments(file, tags);
+    return ReadOggComments(file, tags, cover);
 }

@@ -26,7 +26,7 @@ FileInfoDisplay ReadSongInfo(int songKind, const QString& songPath, FileInfoSwit
         else if (endsWith(".m4a") || endsWith(".mp4"))
             info.Text = ReadMp4Tags(songPath, &info.Tags, &info.Cover);
         else
-            info.Text = ReadOggComments(songPath, &info.Tags);
+            info.Text = ReadOggComments(songPath, &info.Tags, &info.Cover);
     } else if (songKind == ModuleKind && !endsWith(".mid") && !endsWith(".midi")) {
         if (switches.GetFileInfos) info.Text = ReadModuleName(songPath);
     }

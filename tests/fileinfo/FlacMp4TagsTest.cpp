@@ -212,6 +212,24 @@ TEST(Covers, TheFrontCoverIsTakenFromEachKindOfTag) {
         {"v22.mp3", Id3v2(2, 0, Frame22("PIC", QByteArray("\0PNG\x03\0", 6) + png)) + mpegFrames, png},
         {"v24-none.mp3", Id3v2(4, 0, Frame24("TIT2", TextContent(3, "Song"))) + mpegFrames, {}},
     };
+    // Ogg Vorbis and Opus carry the picture structure in base64 in a comment, here longer than the
+    // longest comment otherwise read and than an Ogg page.
+    const QByteArray bigJpeg = jpeg + QByteArray(80000, 'x');
+    for (const char* name : {"cover.ogg", "cover.opus"}) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(QLatin1String(name));
+        const QString codec = QString(name).endsWith(".ogg") ? "libvorbis" : "libopus";
+        ASSERT_EQ(MakeWithFfmpeg(path, {"-c:a", codec, "-metadata", "TITLE=Song", "-metadata",
+                                        "METADATA_BLOCK_PICTURE=" + flacPicture(3, bigJpeg).toBase64(), "-f",
+                                        "ogg"})
+                      .toStdString(),
+                  "");
+        const FileInfoDisplay info = ReadSongInfo(StreamKind, path, {true, false});
+        EXPECT_EQ(info.Text, Shown(Unfilled, "Song"));
+        EXPECT_EQ(info.Cover.size(), bigJpeg.size());
+        EXPECT_TRUE(info.Cover == bigJpeg);
+    }
+
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = dir.filePath(QLatin1String(c.name));

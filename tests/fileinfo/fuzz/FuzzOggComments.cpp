@@ -1,4 +1,5 @@
-// libFuzzer target: ReadOggComments (Ogg pages, packets across pages, comment lengths) on any bytes.
+// libFuzzer target: ReadOggComments (Ogg pages, packets across pages, comment lengths, pictures) on
+// any bytes.
 #include "fileinfo/ReadOggComments.h"
 
 #include <QBuffer>
@@ -10,6 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
-    ReadOggComments(buffer);
+    SongTags tags;
+    QByteArray cover;
+    ReadOggComments(buffer, &tags, &cover);
     return 0;
 }
