@@ -1,6 +1,7 @@
 #include "core/CommandLine.h"
 
 #include "base/RegularFile.h"
+#include "base/XdgFolder.h"
 #include "core/SwitchWord.h"
 
 #include <QDir>
@@ -109,15 +110,11 @@ QString FilesFolder(const QString& appFolder) {
     // for a user's files: a package removal would leave them behind, or take them along. Only the
     // user's own word makes a copy portable.
     if (QFileInfo::exists(appFolder + QStringLiteral("/portable"))) return appFolder;
-    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (!QDir::isAbsolutePath(config)) config = QDir::homePath() + QStringLiteral("/.config");
-    return config + QStringLiteral("/velloria");
+    return XdgFolder("XDG_CONFIG_HOME", QStringLiteral("/.config")) + QStringLiteral("/velloria");
 }
 
 QString CacheFolder() {
-    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
-    if (!QDir::isAbsolutePath(cache)) cache = QDir::homePath() + QStringLiteral("/.cache");
-    return cache + QStringLiteral("/velloria");
+    return XdgFolder("XDG_CACHE_HOME", QStringLiteral("/.cache")) + QStringLiteral("/velloria");
 }
 
 QString BasePathFor(const QString& appFolder, const QString& exeName) {

@@ -95,7 +95,8 @@ FilesAnswer MediaControl::OpenFiles(const QStringList& uris) {
 }
 
 qint64 MediaControl::SeekToUs(qint64 positionUs) {
-    if (!Current().CanSeek) return -1;
+    const State now = Current();
+    if (!now.CanSeek) return -1;
     PlayState& play = p_.play;
     const qint64 lengthUs = qint64(play.SongLength) * 1000;
     if (positionUs >= lengthUs) {
@@ -105,19 +106,18 @@ qint64 MediaControl::SeekToUs(qint64 positionUs) {
     const int ms = static_cast<int>(std::max<qint64>(positionUs, 0) / 1000);
     p_.songControl.SeekTo(ms);
     play.SongPosition = ms; // shown at once, before the clock's next look at the engine
-    LookAtPosition();
+    LookAtPosition(now.TrackId);
     return qint64(ms) * 1000;
 }
 
-void MediaControl::LookAtPosition() {
-    lookedTrack_ = Current().TrackId;
+void MediaControl::LookAtPosition(const QString& trackId) {
+    lookedTrack_ = trackId;
     lookedPositionUs_ = PositionUs();
     lookedAt_ = p_.clock.Hundredths();
     lookedSounding_ = Sounding();
 }
 
-std::optional<qint64> MediaControl::TakeSeek() {
-    const State now = Current();
+std::optional<qint64> MediaControl::TakeSeek(const State& now) {
     const qint64 position = PositionUs();
     std::optional<qint64> seek;
     if (now.CanSeek && now.TrackId == lookedTrack_ && lookedPositionUs_ >= 0) {
@@ -127,7 +127,7 @@ std::optional<qint64> MediaControl::TakeSeek() {
             lookedSounding_ ? qint64(Clock::Since(lookedAt_, p_.clock.Hundredths())) * 10000 : 0;
         if (std::llabs(position - (lookedPositionUs_ + played)) > 1500000) seek = position;
     }
-    LookAtPosition();
+    LookAtPosition(now.TrackId);
     return seek;
 }
 

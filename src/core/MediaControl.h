@@ -66,7 +66,8 @@ public:
     // The position when it moved other than by playing since the last look (the user sought in the
     // window or with the keys), once; nothing otherwise. Seeks asked for through the interface are
     // announced by their own answer and not again here.
-    std::optional<qint64> TakeSeek();
+    // `now` is Current(), as the caller has it.
+    std::optional<qint64> TakeSeek(const State& now);
 
     static constexpr const char* NoTrack = "/org/mpris/MediaPlayer2/TrackList/NoTrack";
 
@@ -74,7 +75,7 @@ private:
     bool Sounding() const; // playing and not paused
     qint64 SeekToUs(qint64 positionUs);
     // Remembers where the song is now, for TakeSeek's next look.
-    void LookAtPosition();
+    void LookAtPosition(const QString& trackId);
 
     QString lookedTrack_;
     qint64 lookedPositionUs_ = -1;

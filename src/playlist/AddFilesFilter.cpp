@@ -1,5 +1,6 @@
 #include "playlist/AddFilesFilter.h"
 
+#include "base/SongTypes.h"
 #include "base/TextTable.h"
 
 std::vector<PlayerView::FileFilter> AddFilesFilter(const QString& disabledFiles) {
@@ -10,32 +11,30 @@ std::vector<PlayerView::FileFilter> AddFilesFilter(const QString& disabledFiles)
     std::vector<Filter> groups, singles;
     QStringList all;
 
-    // Streams: WAV, MP2/MP3, OGG, WMA, and FLAC, Opus, AAC, WavPack.
-    {
-        struct StreamType {
-            int position, text;
-            const char* patterns;
-        };
-        static const StreamType streamTypes[] = {{1, 20, "*.wav"},
-                                                 {2, 21, "*.mp2;*.mp3"},
-                                                 {3, 22, "*.ogg"},
-                                                 {4, 23, "*.wma"},
-                                                 {8, 26, "*.flac;*.opus;*.m4a;*.mp4;*.wv"}};
-        QStringList patterns;
-        std::vector<Filter> streamSingles;
-        for (const StreamType& t : streamTypes) {
-            if (!enabled(t.position)) continue;
-            patterns << QLatin1String(t.patterns);
-            streamSingles.push_back({Text(t.text), QLatin1String(t.patterns)});
-        }
-        // Single stream items only when there is a choice between stream types.
-        if (streamSingles.size() >= 2)
-            singles.insert(singles.end(), streamSingles.begin(), streamSingles.end());
-        const QString joined = patterns.join(u';');
-        if (!joined.isEmpty()) {
-            groups.push_back({Text(12) + QStringLiteral(" (") + joined + u')', joined});
-            all << joined;
-        }
+    // Streams: WAV, MP2/MP3, OGG, WMA, and FLAC, Opus, AAC, WavPack, each type with its text; the
+    // extensions are the song types' of that DisabledFiles position.
+    struct StreamType {
+        int position, text;
+    };
+    static const StreamType streamTypes[] = {{1, 20}, {2, 21}, {3, 22}, {4, 23}, {8, 26}};
+    QStringList streamPatterns;
+    std::vector<Filter> streamSingles;
+    for (const StreamType& t : streamTypes) {
+        if (!enabled(t.position)) continue;
+        QStringList extensions;
+        for (const SongType& type : SongTypes)
+            if (type.disabledPosition == t.position)
+                extensions << QStringLiteral("*.") + QString::fromLatin1(type.extension).toLower();
+        const QString patterns = extensions.join(u';');
+        streamPatterns << patterns;
+        streamSingles.push_back({Text(t.text), patterns});
+    }
+    // Single stream items only when there is a choice between stream types.
+    if (streamSingles.size() >= 2) singles.insert(singles.end(), streamSingles.begin(), streamSingles.end());
+    const QString streams = streamPatterns.join(u';');
+    if (!streams.isEmpty()) {
+        groups.push_back({Text(12) + QStringLiteral(" (") + streams + u')', streams});
+        all << streams;
     }
 
     // Tracker modules and MIDI.

@@ -22,7 +22,7 @@ QByteArray LineKey(const QByteArray& line) {
     return equals < 0 ? QByteArray() : line.left(equals).trimmed();
 }
 
-// Whether the list is written with a ";" after its last item (as the specification writes lists).
+// Whether the list is written with a ";" after its last item (as desktop entries usually end lists).
 bool EndsWithSeparator(const QString& value) {
     const QString trimmed = value.trimmed();
     return trimmed.isEmpty() || trimmed.endsWith(QLatin1Char(';'));

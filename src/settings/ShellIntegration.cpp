@@ -2,6 +2,7 @@
 
 #include "base/AtomicFile.h"
 #include "base/TextTable.h"
+#include "base/XdgFolder.h"
 #include "settings/KeyFile.h"
 
 #include <QDir>
@@ -15,13 +16,6 @@ const QString DefaultsGroup = QStringLiteral("Default Applications");
 const QString AddedGroup = QStringLiteral("Added Associations");
 // Marks the entries the player wrote itself; an entry without it belongs to someone else.
 const QString WrittenKey = QStringLiteral("X-Velloria-Written");
-
-// A folder from the environment; relative values count as unset, as the base directory
-// specification says.
-QString XdgFolder(const char* variable, const QString& fallback) {
-    const QString value = qEnvironmentVariable(variable);
-    return QDir::isAbsolutePath(value) ? value : QDir::homePath() + fallback;
-}
 
 bool WriteFile(const QString& path, const QByteArray& text) {
     QDir().mkpath(QFileInfo(path).absolutePath());

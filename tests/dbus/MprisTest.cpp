@@ -14,7 +14,7 @@
 
 namespace {
 
-// Records the PropertiesChanged signals another client of the bus sees.
+// Records the signals another client of the bus sees (Mpris::Listen connects it).
 class SignalRecorder : public QObject {
     Q_OBJECT
 public:
@@ -37,6 +37,22 @@ protected:
                         QStringLiteral("org.freedesktop.DBus.Properties.Get"), QLatin1String(interface),
                         QLatin1String(name)})
             .out.trimmed();
+    }
+    // Lets `recorder` receive the player's `member` signals of `interface` as another client of the
+    // bus (a connection of its own, named `name`), once the bus has put the match rule in place.
+    static bool Listen(SignalRecorder& recorder, const QString& name, const char* interface,
+                       const char* member) {
+        QDBusConnection observer = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
+        if (!observer.connect(QString(), QStringLiteral("/org/mpris/MediaPlayer2"), QLatin1String(interface),
+                              QLatin1String(member), &recorder, SLOT(Received(QDBusMessage))))
+            return false;
+        // The bus handles a connection's messages in order: once it has answered a call made after
+        // the connect, the match rule is in place.
+        return observer
+                   .call(QDBusMessage::createMethodCall(
+                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")))
+                   .type() == QDBusMessage::ReplyMessage;
     }
     void PlaySong() {
         PlayState& play = p().play;
@@ -155,21 +171,9 @@ TEST_F(Mpris, RequestsPassTheCommandGuards) {
 
 TEST_F(Mpris, ChangesAreAnnounced) {
     ASSERT_TRUE(p().remoteControl.Start());
-    QDBusConnection observer =
-        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("observer"));
     SignalRecorder recorder;
-    ASSERT_TRUE(observer.connect(QString(), QStringLiteral("/org/mpris/MediaPlayer2"),
-                                 QStringLiteral("org.freedesktop.DBus.Properties"),
-                                 QStringLiteral("PropertiesChanged"), &recorder,
-                                 SLOT(Received(QDBusMessage))));
-    // The bus handles a connection's messages in order: once it has answered a call made after the
-    // connect, the match rule is in place.
-    ASSERT_EQ(observer
-                  .call(QDBusMessage::createMethodCall(
-                      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
-                      QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")))
-                  .type(),
-              QDBusMessage::ReplyMessage);
+    ASSERT_TRUE(
+        Listen(recorder, QStringLiteral("observer"), "org.freedesktop.DBus.Properties", "PropertiesChanged"));
     PlaySong();
     ASSERT_TRUE(SpinUntil([&] { return !recorder.received.isEmpty(); }));
     const QList<QVariant> args = recorder.received.front().arguments();
@@ -190,12 +194,8 @@ TEST_F(Mpris, ChangesAreAnnounced) {
 
 TEST_F(Mpris, SeekingMovesTheSongAndIsAnnounced) {
     ASSERT_TRUE(p().remoteControl.Start());
-    QDBusConnection observer =
-        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("seek observer"));
     SignalRecorder seeked;
-    ASSERT_TRUE(observer.connect(QString(), QStringLiteral("/org/mpris/MediaPlayer2"),
-                                 QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("Seeked"),
-                                 &seeked, SLOT(Received(QDBusMessage))));
+    ASSERT_TRUE(Listen(seeked, QStringLiteral("seek observer"), "org.mpris.MediaPlayer2.Player", "Seeked"));
     EXPECT_EQ(Property("org.mpris.MediaPlayer2.Player", "CanSeek"), QStringLiteral("(<false>,)"));
     PlaySong();
     p().play.SongHandle = 1;

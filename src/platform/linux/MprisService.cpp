@@ -39,14 +39,14 @@ void MprisService::Close() {
 
 void MprisService::Refresh() {
     if (!control_) return;
-    if (const std::optional<qint64> seek = control_->TakeSeek()) {
+    const MediaControl::State now = control_->Current();
+    if (const std::optional<qint64> seek = control_->TakeSeek(now)) {
         QDBusMessage seeked = QDBusMessage::createSignal(QLatin1String(DBusNames::MprisPath),
                                                          QLatin1String(DBusNames::MprisPlayerInterface),
                                                          QStringLiteral("Seeked"));
         seeked << qlonglong(*seek);
         bus_.send(seeked);
     }
-    const MediaControl::State now = control_->Current();
     if (now == published_) return;
     QVariantMap player;
     if (now.PlaybackStatus != published_.PlaybackStatus)

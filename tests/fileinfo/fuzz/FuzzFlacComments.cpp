@@ -1,17 +1,11 @@
 // libFuzzer target: ReadFlacComments (FLAC metadata blocks, comment list lengths, pictures) on any bytes.
+#include "FuzzBytes.h"
 #include "fileinfo/ReadFlacComments.h"
 
-#include <QBuffer>
-#include <cstddef>
-#include <cstdint>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
+    FuzzBytes bytes(data, size);
     SongTags tags;
     QByteArray cover;
-    ReadFlacComments(buffer, &tags, &cover);
+    ReadFlacComments(bytes.device(), &tags, &cover);
     return 0;
 }

@@ -1,15 +1,9 @@
 // libFuzzer target: ReadModuleName on any bytes.
+#include "FuzzBytes.h"
 #include "fileinfo/ReadModuleName.h"
 
-#include <QBuffer>
-#include <cstddef>
-#include <cstdint>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    ReadModuleName(buffer);
+    FuzzBytes bytes(data, size);
+    ReadModuleName(bytes.device());
     return 0;
 }

@@ -1,17 +1,11 @@
 // libFuzzer target: ReadMp4Tags (MP4 boxes, 64-bit and open-ended sizes, item values, covers) on any bytes.
+#include "FuzzBytes.h"
 #include "fileinfo/ReadMp4Tags.h"
 
-#include <QBuffer>
-#include <cstddef>
-#include <cstdint>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
+    FuzzBytes bytes(data, size);
     SongTags tags;
     QByteArray cover;
-    ReadMp4Tags(buffer, &tags, &cover);
+    ReadMp4Tags(bytes.device(), &tags, &cover);
     return 0;
 }

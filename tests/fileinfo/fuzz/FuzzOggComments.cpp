@@ -1,18 +1,12 @@
 // libFuzzer target: ReadOggComments (Ogg pages, packets across pages, comment lengths, pictures) on
 // any bytes.
+#include "FuzzBytes.h"
 #include "fileinfo/ReadOggComments.h"
 
-#include <QBuffer>
-#include <cstddef>
-#include <cstdint>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
+    FuzzBytes bytes(data, size);
     SongTags tags;
     QByteArray cover;
-    ReadOggComments(buffer, &tags, &cover);
+    ReadOggComments(bytes.device(), &tags, &cover);
     return 0;
 }
