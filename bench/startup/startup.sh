@@ -5,7 +5,7 @@
 # window started on the same server shows the floor of), the CPU time used until it is idle,
 # resident memory once idle and the number of shared libraries mapped then; with an empty
 # playlist (on the autodetected output and on the null output), with 32768 entries (and with them
-# checked for missing songs), and with a command file of 100,000 items.
+# checked for missing songs, and with their titles shown), and with a command file of 100,000 items.
 #   bench/startup/startup.sh [path to velloria]     (default: build/bench/bin/velloria, a release build)
 # The X server is up before any clock starts (bench_map_watch connects first and starts the
 # program); the settling wait is measured by the player's own timing marks at its start and end.
@@ -131,5 +131,7 @@ measure "null output" "" 0 $'OutputMode=1\r\n'
 if [[ -z "${BENCH_EMPTY_ONLY:-}" ]]; then
     measure "32768 entries" "$big"
     measure "32768, checked" "$checked"
+    # The same with song titles shown: read in the background, so the window should not wait.
+    measure "32768, titles" "$checked" 0 $'ShowSongTitles=1\r\n'
     measure "100000 commands" "" 100000
 fi

@@ -25,6 +25,13 @@ FileFound FindFile(const QString& path) {
     return S_ISREG(info.st_mode) ? FileFound::RegularFile : FileFound::Other;
 }
 
+std::optional<FileStamp> RegularFileStamp(const QString& path) {
+    if (path.isEmpty() || path.contains(QChar(0))) return std::nullopt;
+    struct stat info {};
+    if (::stat(EncodeFileName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+    return FileStamp{qint64(info.st_size), qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
 bool OpenRegularFile(QFile& file, const QString& path, QIODevice::OpenMode mode) {
     if (!IsRegularFile(path)) return false;
     // Not blocking on open, then checking the open file itself, closes the gap between the check

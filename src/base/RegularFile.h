@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QString>
+#include <optional>
 
 // `path` (a player's file name, see FileName.h) names a regular file.
 bool IsRegularFile(const QString& path);
@@ -13,6 +14,14 @@ bool IsOtherThanRegularFile(const QString& path);
 // Both questions with one look at the file.
 enum class FileFound { Nothing, RegularFile, Other };
 FileFound FindFile(const QString& path);
+// A regular file's size and modification time (nanoseconds since the epoch): what tells a cache
+// whether the file changed since it was read. Nothing for anything else.
+struct FileStamp {
+    qint64 Size = 0;
+    qint64 ModifiedNs = 0;
+};
+std::optional<FileStamp> RegularFileStamp(const QString& path);
+
 // Opens `path` into `file` for reading (with the extra `mode` flags) when it is a regular file.
 // Anything else is never opened for reading, and a file swapped for a pipe meanwhile is refused
 // without blocking.

@@ -47,6 +47,10 @@ std::optional<QString> ReadComments(ByteSource& source, SongTags* tags, QByteArr
 
 QString ReadFlacComments(QIODevice& device, SongTags* tags, QByteArray* cover) {
     ByteSource source(device);
+    return ReadFlacComments(source, tags, cover);
+}
+
+QString ReadFlacComments(ByteSource& source, SongTags* tags, QByteArray* cover) {
     return ReadComments(source, tags, cover).value_or(QString());
 }
 

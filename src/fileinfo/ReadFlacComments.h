@@ -10,5 +10,8 @@
 #include <QIODevice>
 #include <QString>
 
+class ByteSource;
+
 QString ReadFlacComments(const QString& path, SongTags* tags = nullptr, QByteArray* cover = nullptr);
 QString ReadFlacComments(QIODevice& device, SongTags* tags = nullptr, QByteArray* cover = nullptr);
+QString ReadFlacComments(ByteSource& source, SongTags* tags = nullptr, QByteArray* cover = nullptr);

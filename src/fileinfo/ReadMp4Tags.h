@@ -10,5 +10,8 @@
 #include <QIODevice>
 #include <QString>
 
+class ByteSource;
+
 QString ReadMp4Tags(const QString& path, SongTags* tags = nullptr, QByteArray* cover = nullptr);
 QString ReadMp4Tags(QIODevice& device, SongTags* tags = nullptr, QByteArray* cover = nullptr);
+QString ReadMp4Tags(ByteSource& source, SongTags* tags = nullptr, QByteArray* cover = nullptr);

@@ -37,6 +37,10 @@ std::optional<QString> ReadComments(ByteSource& source, SongTags* tags, QByteArr
 
 QString ReadOggComments(QIODevice& device, SongTags* tags, QByteArray* cover) {
     ByteSource source(device);
+    return ReadOggComments(source, tags, cover);
+}
+
+QString ReadOggComments(ByteSource& source, SongTags* tags, QByteArray* cover) {
     if (source.Size() < MinimumFileSize) return {};
     return ReadComments(source, tags, cover).value_or(QString());
 }

@@ -10,5 +10,8 @@
 #include <QIODevice>
 #include <QString>
 
+class ByteSource;
+
 QString ReadOggComments(const QString& path, SongTags* tags = nullptr, QByteArray* cover = nullptr);
 QString ReadOggComments(QIODevice& device, SongTags* tags = nullptr, QByteArray* cover = nullptr);
+QString ReadOggComments(ByteSource& source, SongTags* tags = nullptr, QByteArray* cover = nullptr);

@@ -1,5 +1,6 @@
 #include "fileinfo/ReadSongInfo.h"
 
+#include "fileinfo/ReadApeTag.h"
 #include "fileinfo/ReadFlacComments.h"
 #include "fileinfo/ReadModuleName.h"
 #include "fileinfo/ReadMp4Tags.h"
@@ -7,7 +8,7 @@
 #include "fileinfo/ReadOggComments.h"
 
 bool HasTagsToRead(const QString& songPath) {
-    for (const char* suffix : {".ogg", ".opus", ".flac", ".m4a", ".mp4"})
+    for (const char* suffix : {".ogg", ".opus", ".flac", ".m4a", ".mp4", ".wv"})
         if (songPath.endsWith(QLatin1String(suffix), Qt::CaseInsensitive)) return true;
     return false;
 }
@@ -23,6 +24,8 @@ FileInfoDisplay ReadSongInfo(int songKind, const QString& songPath, FileInfoSwit
         if (!switches.GetFileInfos) return info;
         if (endsWith(".flac"))
             info.Text = ReadFlacComments(songPath, &info.Tags, &info.Cover);
+        else if (endsWith(".wv"))
+            info.Text = ReadApeTag(songPath, &info.Tags, &info.Cover);
         else if (endsWith(".m4a") || endsWith(".mp4"))
             info.Text = ReadMp4Tags(songPath, &info.Tags, &info.Cover);
         else

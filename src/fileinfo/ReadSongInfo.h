@@ -1,8 +1,8 @@
 // The information area for the current song, read from its file: what the player shows after a
 // song opened and after ReadLate re-reads it. MP3 files (".mp3" in any case) get their tag and
 // format as the switches ask; Ogg (Vorbis and Opus) and FLAC files their comments, MP4 files
-// (".m4a", ".mp4") their tags, and modules other than MIDI their song name, while GetFileInfos is
-// on. Other songs, and no song, leave the area as NothingKnown().
+// (".m4a", ".mp4") and WavPack files (APEv2) their tags, and modules other than MIDI their song name, while
+// GetFileInfos is on. Other songs, and no song, leave the area as NothingKnown().
 #pragma once
 
 #include "fileinfo/FileInfoDisplay.h"

@@ -1,6 +1,7 @@
 #include "playlist/Playlist.h"
 
 #include "core/Guards.h"
+#include "playlist/SongSummaries.h"
 #include "ui/WindowState.h"
 
 #include <algorithm>
@@ -9,6 +10,8 @@ Playlist::Playlist(Guards& guards, WindowState& window) : guards_(guards), windo
     records_.reserve(MaxEntries);
     texts_.reserve(MaxEntries);
 }
+
+Playlist::~Playlist() = default;
 
 QString Playlist::MakeRecord(int kind, bool refreshTag, const QString& path) {
     QString record;
@@ -320,6 +323,7 @@ Qt::ItemFlags Playlist::flags(const QModelIndex& index) const {
 }
 
 QVariant Playlist::data(const QModelIndex& i, int role) const {
-    if (role != Qt::DisplayRole || !i.isValid() || i.row() >= EntryCount()) return {};
-    return texts_[i.row()];
+    if (!i.isValid() || i.row() >= EntryCount()) return {};
+    if (summaries_) return TitleData(i.row(), role);
+    return role == Qt::DisplayRole ? QVariant(texts_[i.row()]) : QVariant();
 }

@@ -13,9 +13,11 @@
 #include <QItemSelectionModel>
 #include <QStringListModel>
 #include <functional>
+#include <memory>
 #include <vector>
 
 struct Guards;
+class SongSummaries;
 class WindowState;
 
 enum EntryKind : int {
@@ -33,6 +35,7 @@ public:
     static constexpr QChar HeaderMark = QChar(0xBB); // "»"
 
     Playlist(Guards& guards, WindowState& window);
+    ~Playlist() override;
 
     // --- the arrays ---------------------------------------------------------------------------
     int EntryCount() const { return static_cast<int>(records_.size()); }
@@ -129,6 +132,17 @@ public:
     const std::vector<int>& DirRowEntry() const { return dirRowEntry_; }
     int DirListIndex = -1; // selected row of the drop-down
 
+    // --- song titles (PlaylistTitles.cpp) -----------------------------------------------------------
+    // With titles shown, a song's row reads "Artist - Title" from its tags (its file name where it
+    // has none) and LengthRole gives its playing time; a header's LengthRole gives the total of the
+    // songs it holds. Only the rows shown change: EntryText, and everything that works on it, keeps
+    // the file names. Titles are read in the background and kept in `titleCacheFile`.
+    static constexpr int LengthRole = Qt::UserRole + 1;
+    void ShowSongTitles(bool on, const QString& titleCacheFile);
+    bool SongTitlesShown() const { return summaries_ != nullptr; }
+    // "n songs, h:mm:ss" for a selection of two songs or more; empty otherwise.
+    QString SelectionTotal() const;
+
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     // Rows can be dragged out of the view (what the drag carries is DragDrop's business).
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -141,6 +155,9 @@ public:
 
 private:
     void EraseEntry(int i);
+    QVariant TitleData(int row, int role) const;
+    void WantAllSongs();
+    void CountHeaderTotals() const;
     void SelectRow(int row, bool selected);
 
     Guards& guards_;
@@ -153,4 +170,8 @@ private:
     QItemSelectionModel selection_;
     QStringListModel dirList_;
     std::vector<int> dirRowEntry_;
+    std::unique_ptr<SongSummaries> summaries_;
+    bool allSongsWanted_ = false;
+    mutable std::vector<qint64> headerTotals_; // per row; valid while totalsCounted_
+    mutable bool totalsCounted_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "base/TextTable.h"
 #include "core/Player.h"
+#include "settings/SettingMarks.h"
 
 void PlaylistMenu::mPMenu_Click(int index) {
     if (p_.guards.Busy || p_.guards.Working) return;
@@ -53,6 +54,10 @@ void PlaylistMenu::mPMenu_Click(int index) {
         break;
     case 21:
         OpenInFileManager();
+        break;
+    case 23:
+        p_.settings.ShowSongTitles = !p_.settings.ShowSongTitles;
+        SettingMarks::ShowSongTitles(p_);
         break;
     default:
         break;

@@ -1,5 +1,6 @@
 #include "settings/SettingMarks.h"
 
+#include "core/CommandLine.h"
 #include "core/Player.h"
 
 namespace SettingMarks {
@@ -47,6 +48,12 @@ void ShowEndSongMode(Player& p) {
         Check(p, "mOMenu", 6 + mode, p.settings.EndSongMode == mode);
         Check(p, "mIOptions", 3 + mode, p.settings.EndSongMode == mode);
     }
+}
+
+void ShowSongTitles(Player& p) {
+    Check(p, "mPMenu", 23, p.settings.ShowSongTitles);
+    p.playlist.ShowSongTitles(p.settings.ShowSongTitles,
+                              CommandLineRules::CacheFolder() + QStringLiteral("/song-titles"));
 }
 
 void ShowDeleteItems(Player& p) {

@@ -18,6 +18,8 @@ void ShowRemovePlayedSongs(Player& p);     // mOMenu(6), mIOptions(3)
 void ShowEndSongMode(Player& p);
 // mUMenu(2), mUMenu(3), mPMenu(18), mPMenu(19) and mIMenu(21), shown while DeleteFiles is on.
 void ShowDeleteItems(Player& p);
+// mPMenu(23), and the playlist's rows with titles or file names.
+void ShowSongTitles(Player& p);
 // The MP3 format image eImage(0), shown while GetMP3Format is on.
 void ShowFormatImage(Player& p);
 // The switches that keep the analyzer and its box away ("/NOSPECTRUM", kiosk mode).

@@ -27,6 +27,9 @@ struct Settings {
     bool RemovePlayedSongs = false;
     int RepeatMode = 1; // 0 single, 1 all, 2 random
     bool ShowElapsedTime = false;
+    // The playlist shows titles and lengths. A settings file written before the option existed
+    // keeps the file names (the start-up read turns it off where the file does not say).
+    bool ShowSongTitles = true;
     bool ShowSpectrum = false; // stays off until the sound system is up; SpectrumAtStart holds the read value
     // Skip limits in tenths of a minute, index 1 streams, 2 trackers and MIDI, 3 CD audio (index 0
     // unused). 1 or more: skip after this long; 0 or less: off, the magnitude kept on offer.

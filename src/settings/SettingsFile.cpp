@@ -13,9 +13,12 @@
 void SettingsFile::ReadStartupSettings() {
     // A missing or unreadable file leaves the defaults; a read error keeps what was read so far.
     TextFileReader file(p_.switches.BasePath + QStringLiteral("ini"));
+    // Titles are shown in a file's run only where the file asks for them.
+    if (file.IsOpen()) p_.settings.ShowSongTitles = false;
     QString line;
     while (file.ReadLine(line))
         ApplyStartupLine(ParseSettingsLine(line));
+    SettingMarks::ShowSongTitles(p_);
 }
 
 void SettingsFile::ApplyStartupLine(const SettingsLine& l) {

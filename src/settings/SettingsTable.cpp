@@ -35,6 +35,7 @@ constexpr SettingRow Rows[] = {
     {"RemovePlayedSongs", 16, At<&Settings::RemovePlayedSongs>},
     {"RepeatMode", 17, At<&Settings::RepeatMode>, 0, 2},
     {"ShowElapsedTime", 18, At<&Settings::ShowElapsedTime>},
+    {"ShowSongTitles", 1, At<&Settings::ShowSongTitles>},
     {"ShowSpectrum", 19, At<&Settings::ShowSpectrum>},
     {"SkipStreams", 20, SkipAt<1>, -999, 998},
     {"SkipTrackers", 20, SkipAt<2>, -999, 998},

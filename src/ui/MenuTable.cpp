@@ -58,7 +58,8 @@ constexpr MenuItemDef PlaylistItems[] = {
     {15, 0, nullptr, nullptr, Sep},       {16, 265, nullptr, nullptr, 0},  {17, 266, nullptr, nullptr, 0},
     {18, 0, nullptr, nullptr, Sep | Hid}, // shown with DeleteFiles
     {19, 267, "Shift+Del", nullptr, Hid}, // shown with DeleteFiles
-    {20, 0, nullptr, nullptr, Sep},       {21, 268, "Ctrl+X", nullptr, 0},
+    {20, 0, nullptr, nullptr, Sep},       {21, 268, "Ctrl+X", nullptr, 0}, {22, 0, nullptr, nullptr, Sep},
+    {23, 269, nullptr, nullptr, Chk},
 };
 
 // Options

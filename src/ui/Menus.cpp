@@ -31,6 +31,7 @@ void Menus::SetDesignState() {
     SettingMarks::ShowRemoveMissingSongs(p_);
     SettingMarks::ShowRemovePlayedSongs(p_);
     SettingMarks::ShowEndSongMode(p_);
+    SettingMarks::ShowSongTitles(p_);
     p_.songControl.ApplyRepeatMode();
 }
 

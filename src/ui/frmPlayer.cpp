@@ -87,6 +87,13 @@ frmPlayer::frmPlayer(Clock& clock, frmInfo& splash)
     connect(&player_->playlist, &Playlist::ensureVisible, this,
             [this](int row) { lPlayList->scrollTo(player_->playlist.index(row)); });
     connect(lPlayList, &QListView::doubleClicked, this, [this] { player_->songOrder.PlaylistDoubleClick(); });
+    // The total of the marked songs follows the marks and the lengths read meanwhile.
+    const auto showTotal = [this] {
+        static_cast<PlaylistView*>(lPlayList)->SetSelectionTotal(player_->playlist.SelectionTotal());
+    };
+    connect(&player_->playlist.Selection(), &QItemSelectionModel::selectionChanged, this, showTotal);
+    connect(&player_->playlist, &Playlist::dataChanged, this, showTotal);
+    connect(&player_->playlist, &Playlist::modelReset, this, showTotal);
     for (const auto& [key, widget] : controls_)
         MirrorControl(key.control, key.index);
     MirrorWindow();

@@ -31,6 +31,8 @@ TEST(SongInfo, TheSongKindAndFileNameChooseTheReader) {
                   .toStdString(),
               "");
     ASSERT_TRUE(QFile::copy(dir.filePath("song.M4A"), dir.filePath("song.mp4")));
+    ASSERT_EQ(MakeWithFfmpeg(dir.filePath("song.wv"), QStringList{"-c:a", "wavpack"} + tagged).toStdString(),
+              "");
     const QByteArray xm = "Extended Module: " + QByteArray("Tracked").leftJustified(20, '\0');
     for (const char* name : {"song.xm", "song.mod", "song.mid", "song.MIDI"})
         ASSERT_TRUE(WriteBytes(dir.filePath(name), xm));
@@ -58,6 +60,7 @@ TEST(SongInfo, TheSongKindAndFileNameChooseTheReader) {
         {StreamKind, "song.opus", both, Shown("Newband", "Newsong"), 220, nothing},
         {StreamKind, "song.M4A", both, Shown("Newband", "Newsong"), 220, nothing},
         {StreamKind, "song.mp4", tagsOnly, Shown("Newband", "Newsong"), 220, nothing},
+        {StreamKind, "song.wv", both, Shown("Newband", "Newsong"), 220, nothing},
         {StreamKind, "song.flac", formatOnly, "", 220, nothing},
         {StreamKind, "song.wav", both, "", 220, nothing},
         {ModuleKind, "song.xm", both, "Tracked", 220, nothing},

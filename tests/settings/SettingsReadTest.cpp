@@ -94,10 +94,25 @@ TEST_F(SettingsReading, KeysRangesAndDefaults) {
     }
 }
 
+// Song titles are on for a new settings file only: a file written before the option keeps the
+// playlist's file names, and one that says either way is followed.
 TEST_F(SettingsReading, ASingleLineLeavesEverythingElseAtItsDefault) {
     WriteFile(QStringLiteral("velloria.ini"), "volume=7\r\n");
     ASSERT_TRUE(Start());
-    EXPECT_EQ(ReadCrLfLines(IniPath()), DefaultSettingsLines({"Volume=7"}));
+    EXPECT_EQ(ReadCrLfLines(IniPath()), DefaultSettingsLines({"Volume=7", "ShowSongTitles=0"}));
+    EXPECT_FALSE(p().playlist.SongTitlesShown());
+    EXPECT_FALSE(p().window.Menu(QStringLiteral("mPMenu"), 23).Checked);
+    const struct {
+        const char* file;
+        bool shown;
+    } cases[] = {{"ShowSongTitles=1\r\n", true}, {"showsongtitles=0\r\nVolume=3\r\n", false}};
+    for (const auto& c : cases) {
+        Player& fresh = FreshPlayer();
+        WriteFile(QStringLiteral("velloria.ini"), c.file);
+        fresh.settingsFile.ReadStartupSettings();
+        EXPECT_EQ(fresh.playlist.SongTitlesShown(), c.shown) << c.file;
+        EXPECT_EQ(fresh.window.Menu(QStringLiteral("mPMenu"), 23).Checked, c.shown) << c.file;
+    }
 }
 
 TEST_F(SettingsReading, BadFilesLeaveTheDefaults) {

@@ -31,6 +31,7 @@ inline QStringList DefaultSettingsLines(const QStringList& changes = {}) {
         "RemovePlayedSongs=0",
         "RepeatMode=1",
         "ShowElapsedTime=0",
+        "ShowSongTitles=1",
         "ShowSpectrum=1",
         "SkipStreams=-70",
         "SkipTrackers=50",

@@ -19,7 +19,8 @@ TEST_F(SettingsWriting, TheFailSafeCycle) {
     // file keeps the safe values while the player runs.
     WriteFile(QStringLiteral("velloria.ini"), "OutputMode=3\r\nSoundCard=1\r\n");
     ASSERT_TRUE(Start());
-    QStringList safe = DefaultSettingsLines();
+    // (A file from before song titles keeps them off.)
+    QStringList safe = DefaultSettingsLines({"ShowSongTitles=0"});
     safe.insert(safe.indexOf("Fading=1") + 1, QStringLiteral("FailSave"));
     EXPECT_EQ(ReadCrLfLines(IniPath()), safe);
     EXPECT_EQ(p().settings.OutputMode, 3);
@@ -28,7 +29,8 @@ TEST_F(SettingsWriting, TheFailSafeCycle) {
 
     // The save-all write (exit, "Save settings") brings the real values back and drops the mark.
     p().settingsFile.SaveSettings(true, QStringLiteral("ini"), QString(), QString(), false);
-    EXPECT_EQ(ReadCrLfLines(IniPath()), DefaultSettingsLines({"OutputMode=3", "SoundCard=1"}));
+    EXPECT_EQ(ReadCrLfLines(IniPath()),
+              DefaultSettingsLines({"OutputMode=3", "SoundCard=1", "ShowSongTitles=0"}));
 
     // A player that died before that write starts next time on the default output and opens the
     // settings on their sound page instead of playing.
@@ -38,7 +40,7 @@ TEST_F(SettingsWriting, TheFailSafeCycle) {
     EXPECT_TRUE(p().startup.FailSaveSeen);
     EXPECT_EQ(p().settings.OutputMode, 0);
     EXPECT_EQ(view.SetupPage, 2);
-    EXPECT_EQ(ReadCrLfLines(IniPath()), DefaultSettingsLines());
+    EXPECT_EQ(ReadCrLfLines(IniPath()), DefaultSettingsLines({"ShowSongTitles=0"}));
 }
 
 TEST_F(SettingsWriting, SwitchesThatSuppressTheStartUpWrite) {
@@ -120,7 +122,7 @@ TEST_F(SettingsWriting, TheExitWritesUnlessASwitchForbidsIt) {
         const QByteArray atStart = ReadBytes(IniPath());
         p().settingsFile.SaveSettingsAtExit();
         if (c.written)
-            EXPECT_EQ(ReadCrLfLines(IniPath()), DefaultSettingsLines({"OutputMode=3"}));
+            EXPECT_EQ(ReadCrLfLines(IniPath()), DefaultSettingsLines({"OutputMode=3", "ShowSongTitles=0"}));
         else
             EXPECT_EQ(ReadBytes(IniPath()), atStart);
     }

@@ -1,5 +1,6 @@
 // The real main window on the offscreen platform, started the way the player starts, with a
 // recording sound library.
+#include "AudioFixtures.h"
 #include "support/FakeClock.h"
 #include "support/RecordingSoundLibrary.h"
 #include "ui/MenuTable.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListView>
@@ -295,6 +297,73 @@ TEST_F(WindowTest, FlatSwitchesFlattenTheirButtons) {
             clock.KillTimer(id);
         delete player;
     }
+}
+
+// Ink: pixels of `image` inside `area` that are not the list's background colour.
+int InkIn(const QImage& image, const QRect& area, QColor background) {
+    int ink = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.valid(x, y) && image.pixelColor(x, y) != background) ++ink;
+    return ink;
+}
+
+// With titles shown, what the user sees in the list: the tag's "Artist - Title", the length at the
+// right edge, and the marked songs' total in a box at the bottom right; with titles off neither.
+TEST_F(WindowTest, PlaylistShowsTitlesLengthsAndTheSelectionTotal) {
+    ASSERT_EQ(MakeWithFfmpeg(dir.filePath("one.flac"),
+                             {"-c:a", "flac", "-metadata", "artist=Band", "-metadata", "title=First"},
+                             {65.0}),
+              QString());
+    ASSERT_EQ(MakeWav(dir.filePath("two.wav"), {3.0}), QString());
+    Start(); // no settings file yet: titles shown
+    Playlist& list = p().playlist;
+    list.Append(Playlist::MakeRecord(HeaderEntry, false, dir.path()), QStringLiteral("» Music"));
+    list.Append(Playlist::MakeRecord(StreamSong, false, dir.filePath("one.flac")),
+                QStringLiteral("  one.flac"));
+    list.Append(Playlist::MakeRecord(StreamSong, false, dir.filePath("two.wav")),
+                QStringLiteral("  two.wav"));
+    window->show();
+    auto* view = window->findChild<QListView*>(QStringLiteral("lPlayList(0)"));
+    ASSERT_NE(view, nullptr);
+    QElapsedTimer waited;
+    waited.start();
+    while (list.data(list.index(2), Playlist::LengthRole).toString().isEmpty() && waited.elapsed() < 20000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(list.data(list.index(1), Qt::DisplayRole).toString().toStdString(), "  Band - First");
+    EXPECT_EQ(list.data(list.index(0), Playlist::LengthRole).toString().toStdString(), "1:08");
+
+    const QColor background = view->palette().color(QPalette::Base);
+    const int charWidth = view->fontMetrics().horizontalAdvance(u'M');
+    const auto lengthColumn = [&](int row) {
+        const QRect r = view->visualRect(list.index(row));
+        return QRect(view->viewport()->width() - 6 * charWidth, r.top(), 6 * charWidth, r.height());
+    };
+    const QRect corner(view->viewport()->width() - 16 * charWidth,
+                       view->viewport()->height() - 2 * view->fontMetrics().height(), 16 * charWidth,
+                       2 * view->fontMetrics().height());
+    list.Selection().clearSelection();
+    QApplication::processEvents();
+    QImage shot = view->viewport()->grab().toImage();
+    for (int row = 0; row < 3; ++row)
+        EXPECT_GT(InkIn(shot, lengthColumn(row), background), 20) << "no length drawn in row " << row;
+    EXPECT_EQ(InkIn(shot, corner, background), 0);
+
+    list.Selection().select(QItemSelection(list.index(1), list.index(2)), QItemSelectionModel::Select);
+    QApplication::processEvents();
+    EXPECT_EQ(list.SelectionTotal().toStdString(), "2 songs, 1:08");
+    shot = view->viewport()->grab().toImage();
+    EXPECT_GT(InkIn(shot, corner, background), 50) << "no selection total drawn";
+
+    p().playlistMenu.mPMenu_Click(23); // titles off
+    QApplication::processEvents();
+    list.Selection().clearSelection();
+    QApplication::processEvents();
+    EXPECT_FALSE(p().settings.ShowSongTitles);
+    EXPECT_EQ(list.data(list.index(1), Qt::DisplayRole).toString().toStdString(), "  one.flac");
+    shot = view->viewport()->grab().toImage();
+    for (int row = 0; row < 3; ++row)
+        EXPECT_EQ(InkIn(shot, lengthColumn(row), background), 0) << "a length drawn in row " << row;
 }
 
 } // namespace

@@ -57,8 +57,6 @@ std::unique_ptr<FfmpegStreamSource> FfmpegStreamSource::open(const std::string& 
         if (opus && stream->codecpar->initial_padding > 0)
             endPts -= av_rescale_q(stream->codecpar->initial_padding, {1, 48000}, stream->time_base);
         const auto songPts = endPts - source->originPts_;
-        fprintf(stderr, "DBG start=%ld dur=%ld origin=%ld\n", (long)startPts, (long)stream->duration,
-                (long)source->originPts_);
         source->lengthMs_ = static_cast<int>(av_rescale_q(songPts, stream->time_base, {1, 1000}));
         // MP4, Opus and Vorbis say exactly where the song ends. In MP4 the decoder's last frame goes
         // on into the encoder's padding, which would sound as a gap before the next song; Vorbis

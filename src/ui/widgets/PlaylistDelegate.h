@@ -1,5 +1,6 @@
 // Rows of the playlist view: as the default, but at least as wide as the playlist's horizontal
-// extent, so that the view scrolls sideways to the end of the longest row.
+// extent, so that the view scrolls sideways to the end of the longest row. A row with a playing
+// time (LengthRole) shows it at the right edge of what the view shows, its text ending before it.
 #pragma once
 
 #include <QStyledItemDelegate>
@@ -7,10 +8,9 @@
 class PlaylistDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setWidth(std::max(size.width(), Extent));
-        return size;
-    }
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
     int Extent = 0; // pixels
 };

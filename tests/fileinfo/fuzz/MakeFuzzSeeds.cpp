@@ -1,6 +1,6 @@
 // Writes the fuzzers' seed files: small real MP3, MP2, Ogg, FLAC and MP4 files made by the encoders and
 // tagged by TagLib, hand-built tags, and module headers.
-//   fileinfo_fuzz_seeds <folder>     makes <folder>/mpeg, ogg, module, flac and mp4
+//   fileinfo_fuzz_seeds <folder>     makes <folder>/mpeg, ogg, module, flac, mp4 and summary
 #include "AudioFixtures.h"
 #include "HandBuiltBytes.h"
 #include "TagWriter.h"
@@ -100,6 +100,24 @@ bool MakeMp4Seeds(const QDir& dir) {
                                 {"-c:a", "alac", "-metadata", "album=Album", "-f", "ipod"}, shortTone));
 }
 
+// One file of every streamed format, tagged: the length readers and the APEv2 tag (WavPack).
+bool MakeSummarySeeds(const QDir& dir) {
+    const ToneSpec shortTone{.seconds = 0.1, .channels = 1};
+    const QStringList tags{"-metadata", "title=Song", "-metadata", "artist=Band", "-metadata", "track=5"};
+    for (const auto& [name, codec] : {std::pair{"a.wav", "pcm_s16le"},
+                                      {"a.mp3", "libmp3lame"},
+                                      {"a.ogg", "libvorbis"},
+                                      {"a.opus", "libopus"},
+                                      {"a.flac", "flac"},
+                                      {"a.m4a", "aac"},
+                                      {"a.wv", "wavpack"},
+                                      {"a.wma", "wmav2"}})
+        if (!Check(MakeWithFfmpeg(dir.filePath(QLatin1String(name)),
+                                  QStringList{"-c:a", QLatin1String(codec)} + tags, shortTone)))
+            return false;
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -108,13 +126,13 @@ int main(int argc, char** argv) {
         return 2;
     }
     QDir root(QString::fromLocal8Bit(argv[1]));
-    for (const char* sub : {"mpeg", "ogg", "module", "flac", "mp4"}) {
+    for (const char* sub : {"mpeg", "ogg", "module", "flac", "mp4", "summary"}) {
         QDir(root.filePath(sub)).removeRecursively();
         if (!root.mkpath(sub)) return 1;
     }
-    const bool made = MakeMpegSeeds(QDir(root.filePath("mpeg"))) &&
-                      MakeOggSeeds(QDir(root.filePath("ogg"))) &&
-                      MakeModuleSeeds(QDir(root.filePath("module"))) &&
-                      MakeFlacSeeds(QDir(root.filePath("flac"))) && MakeMp4Seeds(QDir(root.filePath("mp4")));
+    const bool made =
+        MakeMpegSeeds(QDir(root.filePath("mpeg"))) && MakeOggSeeds(QDir(root.filePath("ogg"))) &&
+        MakeModuleSeeds(QDir(root.filePath("module"))) && MakeFlacSeeds(QDir(root.filePath("flac"))) &&
+        MakeMp4Seeds(QDir(root.filePath("mp4"))) && MakeSummarySeeds(QDir(root.filePath("summary")));
     return made ? 0 : 1;
 }
