@@ -33,17 +33,21 @@ QStringList MakeFiles(const QString& root) {
     struct Source {
         const char* name;
         QStringList codec;
-    } kinds[] = {{"s.mp3", {"-c:a", "libmp3lame", "-b:a", "192k"}}, {"s.ogg", {"-c:a", "libvorbis"}},
-                 {"s.opus", {"-c:a", "libopus"}},                     {"s.flac", {"-c:a", "flac"}},
-                 {"s.m4a", {"-c:a", "aac"}},                          {"s.wv", {"-c:a", "wavpack"}}};
+    } kinds[] = {{"s.mp3", {"-c:a", "libmp3lame", "-b:a", "192k"}},
+                 {"s.ogg", {"-c:a", "libvorbis"}},
+                 {"s.opus", {"-c:a", "libopus"}},
+                 {"s.flac", {"-c:a", "flac"}},
+                 {"s.m4a", {"-c:a", "aac"}},
+                 {"s.wv", {"-c:a", "wavpack"}}};
     std::vector<std::pair<QString, QByteArray>> audio;
     for (const Source& k : kinds) {
         const QString path = sources + u'/' + QLatin1String(k.name);
-        const QString error = MakeWithFfmpeg(
-            path,
-            k.codec + QStringList{"-metadata", "artist=Some Artist", "-metadata", "title=Some Title of a Song",
-                                  "-metadata", "album=An Album", "-metadata", "track=7"},
-            {.seconds = 1.0});
+        const QString error =
+            MakeWithFfmpeg(path,
+                           k.codec + QStringList{"-metadata", "artist=Some Artist", "-metadata",
+                                                 "title=Some Title of a Song", "-metadata", "album=An Album",
+                                                 "-metadata", "track=7"},
+                           {.seconds = 1.0});
         if (!error.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return {};
@@ -85,7 +89,8 @@ PlaylistRun TimePlaylist(const QStringList& files, const QString& cacheFile) {
     {
         Playlist::BulkChange bulk(playlist);
         for (int folder = 0; folder < 64; ++folder) {
-            playlist.Append(Playlist::MakeRecord(HeaderEntry, false, QString()), QStringLiteral("» folder%1").arg(folder));
+            playlist.Append(Playlist::MakeRecord(HeaderEntry, false, QString()),
+                            QStringLiteral("» folder%1").arg(folder));
             for (int i = folder; i < files.size(); i += 64)
                 playlist.Append(Playlist::MakeRecord(StreamSong, false, files[i]),
                                 QStringLiteral("  ") + QFileInfo(files[i]).fileName());
@@ -111,7 +116,8 @@ PlaylistRun TimePlaylist(const QStringList& files, const QString& cacheFile) {
     for (bool all = false; !all;) {
         all = true;
         for (int i = 0; i < playlist.EntryCount() && all; ++i)
-            all = playlist.Kind(i) != StreamSong || !playlist.data(playlist.index(i), Playlist::LengthRole).toString().isEmpty();
+            all = playlist.Kind(i) != StreamSong ||
+                  !playlist.data(playlist.index(i), Playlist::LengthRole).toString().isEmpty();
         if (!all) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
     }
     run.totalMs = total.nsecsElapsed() / 1e6;
@@ -126,7 +132,8 @@ int main(int argc, char** argv) {
     const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : temporary.path();
     const QStringList files = MakeFiles(root);
     if (files.isEmpty()) return 1;
-    std::printf("%lld songs (mp3, ogg, opus, flac, m4a, wv) in 64 folders\n", static_cast<long long>(files.size()));
+    std::printf("%lld songs (mp3, ogg, opus, flac, m4a, wv) in 64 folders\n",
+                static_cast<long long>(files.size()));
 
     const FileInfoSwitches tagsOnly{true, false};
     const auto readTags = [&] {

@@ -25,9 +25,12 @@ bool TextFileReader::Fill() {
         buffer_.remove(0, pos_);
         pos_ = 0;
     }
+    // No more room than the file has left (and a byte to see it end): a small file takes a small
+    // buffer.
+    const qsizetype chunk = std::clamp<qint64>(file_.size() - file_.pos() + 1, 1, ChunkSize);
     const qsizetype old = buffer_.size();
-    buffer_.resize(old + ChunkSize);
-    const qint64 got = file_.read(buffer_.data() + old, ChunkSize);
+    buffer_.resize(old + chunk);
+    const qint64 got = file_.read(buffer_.data() + old, chunk);
     buffer_.resize(old + std::max<qint64>(got, 0));
     if (got < 0) {
         failed_ = true;

@@ -1,4 +1,5 @@
 // Opening the current entry as a stream, a module or a CD track.
+#include "base/CdTrackPath.h"
 #include "base/FileName.h"
 #include "core/Player.h"
 #include "fileinfo/ReadSongInfo.h"
@@ -215,7 +216,7 @@ bool SongControl::OpenCdTrack(bool startSilent, bool crossfade) {
         StopSong(true, true);
         crossfade = false;
     }
-    const char drive = path.isEmpty() ? 0 : static_cast<char>(path[0].toUpper().toLatin1());
+    const char drive = CdTrackPath::DriveOf(path);
     s.CdDrive = drive;
     const int level = startSilent || crossfade ? 0 : p_.settings.Volume;
     if (!engine) {

@@ -1,5 +1,6 @@
 #include "playback/SongControl.h"
 
+#include "base/CdTrackPath.h"
 #include "base/TextTable.h"
 #include "core/Player.h"
 #include "velloria/SoundLibrary.h"
@@ -12,13 +13,8 @@ QString SongControl::EntryFileName(const QString& record) {
 }
 
 int SongControl::CdTrackNumber(const QString& path) {
-    // "D:/Track07.cda": the digits after "Track" up to the first ".".
-    int track = 0;
-    for (qsizetype i = 8; i < path.size() && path[i].isDigit(); ++i) {
-        track = track * 10 + path[i].digitValue();
-        if (track > 99999) return 0;
-    }
-    return track;
+    const std::optional<CdTrackPath> cd = CdTrackPath::Parse(path);
+    return cd ? cd->track : 0;
 }
 
 void SongControl::ShowMiniDisplay(const QString& text, bool onlyWhenHidden) {

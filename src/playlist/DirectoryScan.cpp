@@ -1,5 +1,6 @@
 #include "playlist/DirectoryScan.h"
 
+#include "base/CdTrackPath.h"
 #include "base/FileName.h"
 #include "base/TextTable.h"
 #include "core/Player.h"
@@ -161,7 +162,7 @@ void DirectoryScan::EndRefresh() {
 }
 
 bool DirectoryScan::IsCdDriveFolder(const QString& dir) {
-    return dir.size() == 2 && dir[1] == u':' && dir[0].isLetter();
+    return CdTrackPath::IsDriveFolder(dir);
 }
 
 void DirectoryScan::PumpNow(int pendingSongs) {
@@ -231,7 +232,7 @@ void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, b
         velloria::SoundLibrary* engine = p_.sound.Library();
         const int tracks = engine ? engine->FSOUND_CD_GetNumTracks(dir[0].toUpper().toLatin1()) : 0;
         for (int t = 1; t <= tracks && t <= MaxFiles; ++t) {
-            const QString name = QStringLiteral("Track%1.cda").arg(t, 2, 10, QChar(u'0'));
+            const QString name = CdTrackPath::FileName(t);
             const int kind = AllowedItemX(name, disabled);
             if (kind >= 2 && kind <= 254) files.push_back({kind, name});
         }
@@ -290,10 +291,8 @@ void DirectoryScan::Add(const QString& dir, int depth, bool fullName, int tag, b
         QString text;
         if (f.kind == AdmitCdTrack) {
             // Only tracks in a drive's root ("D:/Track07.cda") with a number above 0.
-            if (path.mid(1, 7).compare(QLatin1String(":/TRACK"), Qt::CaseInsensitive) != 0) continue;
-            const QString number = f.name.mid(5, f.name.indexOf(u'.') - 5);
-            if (number.toInt() <= 0) continue;
-            text = songIndent + Text(30, number);
+            if (!CdTrackPath::Parse(path)) continue;
+            text = songIndent + Text(30, f.name.mid(5, f.name.indexOf(u'.') - 5));
         } else {
             text = songIndent + f.name;
         }

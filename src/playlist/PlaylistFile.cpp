@@ -1,6 +1,7 @@
 #include "playlist/PlaylistFile.h"
 
 #include "base/AtomicFile.h"
+#include "base/CdTrackPath.h"
 #include "base/FileName.h"
 #include "base/RegularFile.h"
 #include "base/TextFileReader.h"
@@ -18,12 +19,6 @@
 namespace {
 
 // "D:" or "D:/Track07.cda" on a drive letter: the drive's upper-case letter, else a null character.
-QChar CdDriveOf(const QString& path) {
-    if (path.size() < 2 || path[1] != u':' || !path[0].isLetter() || path[0].unicode() > 0x7F) return {};
-    if (path.size() > 2 && path[2] != u'/') return {};
-    return path[0].toUpper();
-}
-
 // Index of the first song of the playlist, 0 when there is none.
 int FirstSong(const Playlist& list) {
     for (int i = 0; i < list.EntryCount(); ++i)
@@ -35,24 +30,20 @@ int FirstSong(const Playlist& list) {
 
 bool PlaylistFile::FileExists(const QString& path, CdTrackCounts* cache) const {
     if (path.isEmpty()) return false;
-    const QChar drive = CdDriveOf(path);
-    if (!drive.isNull() && p_.startup.CdDrives.contains(drive)) {
+    const char drive = CdTrackPath::DriveOf(path);
+    if (drive != 0 && p_.startup.CdDrives.contains(QChar(drive))) {
         // A CD drive is a folder of "TrackNN.cda" files, one per track of the disc in it.
-        const QStringView rest = QStringView(path).mid(3);
-        if (rest.isEmpty()) return true;
-        if (!rest.startsWith(u"Track", Qt::CaseInsensitive) || rest.contains(u'/')) return false;
-        const qsizetype dot = rest.indexOf(u'.');
-        bool ok = false;
-        const int track = rest.mid(5, dot < 0 ? -1 : dot - 5).toInt(&ok);
-        if (!ok || track < 1 || !rest.endsWith(u".cda", Qt::CaseInsensitive)) return false;
-        const int slot = drive.unicode() - u'A';
+        if (path.size() <= 3) return true;
+        const std::optional<CdTrackPath> cd = CdTrackPath::Parse(path);
+        if (!cd) return false;
+        const int slot = drive - 'A';
         int tracks = cache ? (*cache)[slot] : -1;
         if (tracks < 0) {
             auto* engine = p_.sound.Library();
-            tracks = engine ? engine->FSOUND_CD_GetNumTracks(static_cast<char>(drive.unicode())) : 0;
+            tracks = engine ? engine->FSOUND_CD_GetNumTracks(drive) : 0;
             if (cache) (*cache)[slot] = tracks;
         }
-        return track <= tracks;
+        return cd->track <= tracks;
     }
     if (path.contains(QChar(0))) return false; // no file name holds a NUL
     struct stat attributes;

@@ -1,5 +1,6 @@
 #include "playlist/PlaylistReader.h"
 
+#include "base/CdTrackPath.h"
 #include "base/LenientNumber.h"
 #include "base/RegularFile.h"
 #include "base/TextFileReader.h"
@@ -166,9 +167,7 @@ bool PlaylistReader::ReadPlainM3u(const QString& firstLine, TextFileReader& file
             if (!Append(kind, line, Indented(4, name))) return false;
         } else if (kind == CdTrack && FileMenu::AllowedItem(line) == CdTrack) { // not a folder
             // Only tracks in a drive root written in upper case: "D:/TRACK07.CDA".
-            const qsizetype dot = line.indexOf(u'.');
-            if (QStringView(line).mid(1, 7) == u":/TRACK" && dot > 8 &&
-                LeadingNumber(QStringView(line).mid(8, dot - 8)) > 0) {
+            if (CdTrackPath::Parse(line) && QStringView(line).mid(1, 7) == u":/TRACK") {
                 if (!Append(CdTrack, line, Indented(4, name))) return false;
             }
         }
