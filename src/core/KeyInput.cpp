@@ -30,7 +30,7 @@ bool KeyInput::Form_KeyDown(int key, int shift) {
 void KeyInput::Form_KeyPress(QChar character) {
     if (character != u'+' && character != u'-') return;
     if (Blocked() || (p_.switches.Locked && !p_.switches.AllowVolume)) return;
-    p_.window.SetVisible(Control::ePic, 2, !p_.switches.Locked);
+    p_.window.SetVisible(Control::ePic, VolumeBar, !p_.switches.Locked);
     p_.volume.VolumeMenuClick(character == u'+' ? VolumeUpItem : VolumeDownItem);
 }
 
@@ -66,11 +66,11 @@ void KeyInput::Run(const KeyBinding& b) {
         p_.songControl.ApplyRepeatMode();
         break;
     case KeyAction::Mute:
-        p_.window.SetVisible(Control::ePic, 2, true);
+        p_.window.SetVisible(Control::ePic, VolumeBar, true);
         p_.volume.VolumeMenuClick(MuteItem);
         break;
     case KeyAction::VolumeTenths:
-        p_.window.SetVisible(Control::ePic, 2, true);
+        p_.window.SetVisible(Control::ePic, VolumeBar, true);
         p_.volume.VolumeMenuClick(TenthItem(b.argument));
         break;
     case KeyAction::PlaylistMenu:
@@ -101,6 +101,6 @@ void KeyInput::PlaylistMenuItem(int index) {
 }
 
 void KeyInput::Form_LostFocus() {
-    p_.window.SetVisible(Control::eDropDown, 0, false);
-    p_.window.SetVisible(Control::eDropDown, 1, false);
+    p_.window.SetVisible(Control::eDropDown, DirectoriesList, false);
+    p_.window.SetVisible(Control::eDropDown, HistoryList, false);
 }

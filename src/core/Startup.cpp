@@ -88,15 +88,15 @@ void Startup::ApplyKioskMode() {
         w.SetPanelHeight(68);
         QRect text = w.Get(Control::eText).Place;
         text.moveTop(p_.layout.RowBelowPosition());
-        w.SetPlace(Control::eText, 0, text);
+        w.SetPlace(Control::eText, InfoText, text);
     } else {
         w.SetPanelHeight(27);
     }
     for (int i = 0; i <= 7; ++i)
         w.SetVisible(Control::eLabel, i, false);
-    w.SetVisible(Control::ePic, 3, false);
-    w.SetVisible(Control::eImage, 1, false);
-    w.SetEnabled(Control::ePic, 1, false);
+    w.SetVisible(Control::ePic, AnalyzerPic, false);
+    w.SetVisible(Control::eImage, TimerImage, false);
+    w.SetEnabled(Control::ePic, PositionBar, false);
     w.SetDropsAllowed(false);
 
     // File menu: only "Load playlist", its separator and "Quit" (and with "/CD" the CD items, which
@@ -190,7 +190,7 @@ void Startup::ApplyMenuSwitches() {
         p_.startup.SpectrumAtStart = false;
         w.SetMenuChecked(QStringLiteral("mOMenu"), 1, false);
         SetMenusVisible(w, "mOMenu", {1}, false);
-        w.SetVisible(Control::ePic, 3, false);
+        w.SetVisible(Control::ePic, AnalyzerPic, false);
     }
     if (s.Has("/NOPRESETS")) SetMenusVisible(w, "mOMenu", {11}, false);
 }
@@ -223,7 +223,8 @@ void Startup::LoadStartupPlaylist() {
 void Startup::ShowFirstWindowState() {
     // Said once, in the window's information box (until a song's information takes its place).
     if (!p_.switches.OwnsFiles)
-        p_.window.SetCaption(Control::eText, 0, Text(715, QFileInfo(p_.switches.BasePath).absolutePath()));
+        p_.window.SetCaption(Control::eText, InfoText,
+                             Text(715, QFileInfo(p_.switches.BasePath).absolutePath()));
     if (p_.startup.FailSaveSeen) {
         ShowWindow(WindowShow::Normal);
         p_.clock.DoEvents();

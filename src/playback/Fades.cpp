@@ -47,7 +47,7 @@ void Fades::Crossfade() {
     p_.SetBusy(true);
     g.EndWatch = false;
     p_.UpdateDisplay(DisplayUpdate::State);
-    p_.window.SetValue(Control::ePic, 1, 0);
+    p_.window.SetValue(Control::ePic, PositionBar, 0);
     p_.clock.DoEvents();
     if (list.CurrentEntry >= 0 && list.CurrentEntry < list.EntryCount() && list.SelectedRows().size() < 2 &&
         p_.settings.FollowSong)

@@ -111,7 +111,7 @@ void SongControl::SetSongTitles(const QString& name) {
 }
 
 void SongControl::SetTitleLabel(const QString& text) {
-    p_.window.SetCaption(Control::eLabel, 9, text);
+    p_.window.SetCaption(Control::eLabel, TitleLabel, text);
 }
 
 void SongControl::CrossfadeOrFollow(bool crossfade) {

@@ -17,7 +17,7 @@ void PlaybackClock::eTimerTime() {
 
     VolumeControl& volume = p_.volume;
     if (volume.VolumeBarTicks > 0) {
-        if (--volume.VolumeBarTicks == 0) p_.window.SetVisible(Control::ePic, 2, false);
+        if (--volume.VolumeBarTicks == 0) p_.window.SetVisible(Control::ePic, VolumeBar, false);
     }
 
     Tray& tray = p_.tray;
@@ -66,7 +66,7 @@ void PlaybackClock::SongEndReported(int kind, int id) {
 }
 
 void PlaybackClock::EndSong() {
-    p_.window.SetValue(Control::ePic, 1, 0);
+    p_.window.SetValue(Control::ePic, PositionBar, 0);
     p_.songOrder.SongEnded(false, false);
 }
 
@@ -141,17 +141,17 @@ bool PlaybackClock::CrossfadeWindow(int position) const {
 void PlaybackClock::SetBar(int position, int length) {
     int fill = 0;
     if (length >= position && length > 0 && position > 0) {
-        const int width = p_.window.Get(Control::ePic, 1).Place.width();
+        const int width = p_.window.Get(Control::ePic, PositionBar).Place.width();
         fill = static_cast<int>(static_cast<long long>(position) * width / length);
     }
-    p_.window.SetValue(Control::ePic, 1, fill);
+    p_.window.SetValue(Control::ePic, PositionBar, fill);
 }
 
 void PlaybackClock::ShowPosition(int position) {
     const PlayState& s = p_.play;
     SetBar(position, s.SongLength);
     const int t = (p_.settings.ShowElapsedTime ? position : s.SongLength - position) / 1000;
-    p_.window.SetCaption(Control::eLabel, 9, TimeText(position < 1 ? -1 : t, s.SongName));
+    p_.window.SetCaption(Control::eLabel, TitleLabel, TimeText(position < 1 ? -1 : t, s.SongName));
 }
 
 void PlaybackClock::WatchStream() {
@@ -182,7 +182,7 @@ void PlaybackClock::WatchModule() {
     const int order = engine->FMUSIC_GetOrder(s.SongHandle);
     s.SongPosition = order;
     SetBar(order, s.SongLength > 1 ? s.SongLength : 0);
-    p_.window.SetCaption(Control::eLabel, 9,
+    p_.window.SetCaption(Control::eLabel, TitleLabel,
                          TimeText(engine->FMUSIC_GetTime(s.SongHandle) / 1000, s.SongName));
     // Crossfade when exactly two orders are left of a song of more than ten.
     if (p_.settings.EndSongMode == 1 && s.SongLength > 10 && Quiet() && p_.guards.EndWatch &&

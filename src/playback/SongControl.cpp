@@ -46,8 +46,8 @@ void SongControl::ApplyRepeatMode() {
     w.SetMenuEnabled(QStringLiteral("mOMenu"), 9, notSingle);
     w.SetMenuEnabled(QStringLiteral("mIOptions"), 6, notSingle);
     if (mode >= 0 && mode <= 2) {
-        w.SetCaption(Control::eLabel, 7, RepeatLabel(mode));
-        w.SetToolTip(Control::eLabel, 7, Text(391 + mode));
+        w.SetCaption(Control::eLabel, RepeatModeLabel, RepeatLabel(mode));
+        w.SetToolTip(Control::eLabel, RepeatModeLabel, Text(391 + mode));
     }
     if (p_.play.SongKind == ModuleKind) ApplyModuleLooping();
 }
@@ -187,11 +187,11 @@ void SongControl::StopSong(bool fade, bool forceFade) {
     }
     s.SongKind = NoSong;
     s.SongTitle = Text(0);
-    p_.window.SetCaption(Control::eLabel, 9, QString());
+    p_.window.SetCaption(Control::eLabel, TitleLabel, QString());
     s.Paused = false;
     s.SongStartTime = -1;
     p_.UpdateDisplay(DisplayUpdate::State);
-    p_.window.SetValue(Control::ePic, 1, 0);
+    p_.window.SetValue(Control::ePic, PositionBar, 0);
 }
 
 void SongControl::SeekTo(int position) {
@@ -214,7 +214,7 @@ void SongControl::SeekTo(int position) {
 }
 
 void SongControl::PositionBarClick(int x) {
-    const int width = p_.window.Get(Control::ePic, 1).Place.width();
+    const int width = p_.window.Get(Control::ePic, PositionBar).Place.width();
     if (width <= 0) return;
     SeekTo(static_cast<int>(std::nearbyint(static_cast<double>(p_.play.SongLength) * x / width)));
 }

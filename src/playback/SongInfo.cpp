@@ -8,9 +8,9 @@
 void SongInfo::Show(const FileInfoDisplay& info) {
     tags_ = info.Tags;
     coverUrl_ = info.Cover.isEmpty() ? QString() : CoverFileUrl(info.Cover, CommandLineRules::CacheFolder());
-    p_.window.SetCaption(Control::eText, 0, info.Text);
-    p_.window.SetPicture(Control::eImage, 0, info.Picture);
-    p_.window.SetToolTip(Control::eImage, 0, info.Tooltip);
+    p_.window.SetCaption(Control::eText, InfoText, info.Text);
+    p_.window.SetPicture(Control::eImage, FormatImage, info.Picture);
+    p_.window.SetToolTip(Control::eImage, FormatImage, info.Tooltip);
 }
 
 void SongInfo::ShowCurrentSong() {

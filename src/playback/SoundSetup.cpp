@@ -63,7 +63,7 @@ bool SoundSetup::InitSound(bool showVersion) {
         noDevice_ = p_.settings.OutputMode == 0 && library_->FSOUND_GetOutput() == velloria::OutputNull;
         if (noDevice_ && !noDeviceTold_) {
             noDeviceTold_ = true;
-            p_.window.SetCaption(Control::eText, 0, Text(518));
+            p_.window.SetCaption(Control::eText, InfoText, Text(518));
         }
     }
     // The output settles for a second before anything plays.

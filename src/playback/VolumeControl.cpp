@@ -22,8 +22,9 @@ void VolumeControl::SetVolume(int level, bool updateState) {
     WindowState& w = p_.window;
     if (updateState) {
         st.Volume = level;
-        const int inner = w.Get(Control::ePic, 2).Place.width();
-        w.SetValue(Control::ePic, 2, RoundHalfEven(static_cast<double>(inner - KnobWidth) * st.Volume) / 255);
+        const int inner = w.Get(Control::ePic, VolumeBar).Place.width();
+        w.SetValue(Control::ePic, VolumeBar,
+                   RoundHalfEven(static_cast<double>(inner - KnobWidth) * st.Volume) / 255);
         w.SetMenuChecked(QStringLiteral("mCVolume"), VolumeStep + 3, false);
         w.SetMenuChecked(QStringLiteral("mIVolume"), VolumeStep, false);
         VolumeStep = RoundHalfEven(st.Volume / 25.5);
@@ -33,7 +34,8 @@ void VolumeControl::SetVolume(int level, bool updateState) {
         w.SetMenuEnabled(QStringLiteral("mCVolume"), 1, st.Volume != 0);
     }
     if (!p_.guards.FadeBusy) SetSongLevel(level);
-    w.SetToolTip(Control::eLabel, 6, Text(390, QString::number(RoundHalfEven(st.Volume * 100 / 255.0))));
+    w.SetToolTip(Control::eLabel, VolumeLabel,
+                 Text(390, QString::number(RoundHalfEven(st.Volume * 100 / 255.0))));
 }
 
 void VolumeControl::SetSongLevel(int level) {
@@ -100,7 +102,7 @@ void VolumeControl::TrayVolumeClick(int index) {
 
 void VolumeControl::VolumeBarMouse(int x) {
     if (p_.guards.Busy || p_.guards.Working) return;
-    const int inner = p_.window.Get(Control::ePic, 2).Place.width();
+    const int inner = p_.window.Get(Control::ePic, VolumeBar).Place.width();
     if (inner <= 0) return;
     ShowChange(std::clamp(x * 255 / inner, 0, 255));
 }

@@ -247,15 +247,15 @@ void Playlist::SelectEntry(int target, bool keepOthers) {
 }
 
 void Playlist::FillDirList() {
-    window_.SetVisible(Control::eDropDown, 0, false);
-    const QString remembered = window_.Get(Control::eLabel, 8).Caption;
+    window_.SetVisible(Control::eDropDown, DirectoriesList, false);
+    const QString remembered = window_.Get(Control::eLabel, DirectoryLabel).Caption;
     dirRowEntry_.clear();
     DirListIndex = -1;
     if (EntryCount() == 0) {
         dirList_.setStringList({});
-        window_.SetEnabled(Control::eLabel, 8, false);
-        window_.SetEnabled(Control::eButton, 0, false);
-        window_.SetCaption(Control::eLabel, 8, QString());
+        window_.SetEnabled(Control::eLabel, DirectoryLabel, false);
+        window_.SetEnabled(Control::eButton, DirectoriesButton, false);
+        window_.SetCaption(Control::eLabel, DirectoryLabel, QString());
         window_.SetHorizontalExtent(0);
         return;
     }
@@ -272,10 +272,10 @@ void Playlist::FillDirList() {
     dirList_.setStringList(rows);
     window_.SetHorizontalExtent(static_cast<int>(longest) * 7 + 4);
     const bool several = rows.size() != 1;
-    window_.SetEnabled(Control::eLabel, 8, several);
-    window_.SetEnabled(Control::eButton, 0, several);
+    window_.SetEnabled(Control::eLabel, DirectoryLabel, several);
+    window_.SetEnabled(Control::eButton, DirectoriesButton, several);
     if (several && markRow > 0) DirListIndex = markRow;
-    window_.SetCaption(Control::eLabel, 8, rows.isEmpty() ? QString() : texts_[0]);
+    window_.SetCaption(Control::eLabel, DirectoryLabel, rows.isEmpty() ? QString() : texts_[0]);
 }
 
 void Playlist::DirListGo() {
@@ -289,7 +289,7 @@ void Playlist::DirListGo() {
 }
 
 void Playlist::DirListMark() {
-    const QString caption = window_.Get(Control::eLabel, 8).Caption;
+    const QString caption = window_.Get(Control::eLabel, DirectoryLabel).Caption;
     const QStringList rows = dirList_.stringList();
     const auto it = std::find(rows.begin(), rows.end(), caption);
     if (it != rows.end()) DirListIndex = static_cast<int>(it - rows.begin());

@@ -146,8 +146,8 @@ void PlaylistMenu::SelectRandom() {
 }
 
 void PlaylistMenu::GoToDirectory() {
-    p_.window.SetVisible(Control::eDropDown, 0, true);
-    p_.view.FocusControl(Control::eDropDown, 0);
+    p_.window.SetVisible(Control::eDropDown, DirectoriesList, true);
+    p_.view.FocusControl(Control::eDropDown, DirectoriesList);
 }
 
 void PlaylistMenu::InvertSelection() {
@@ -156,8 +156,8 @@ void PlaylistMenu::InvertSelection() {
 
 void PlaylistMenu::OpenInFileManager() {
     if (p_.switches.Locked) {
-        p_.window.SetVisible(Control::eDropDown, 1, true);
-        p_.view.FocusControl(Control::eDropDown, 1);
+        p_.window.SetVisible(Control::eDropDown, HistoryList, true);
+        p_.view.FocusControl(Control::eDropDown, HistoryList);
         return;
     }
     const Playlist& list = p_.playlist;

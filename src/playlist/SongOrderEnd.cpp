@@ -36,7 +36,7 @@ void SongOrder::SongEnded(bool stillSounding, bool byUser) {
         const int mode = p_.settings.EndSongMode;
         if (mode == 1 && stillSounding) {
             // The old title stays while the crossfade runs.
-            w.SetCaption(Control::eLabel, 9, QStringLiteral(" ") + s.SongName);
+            w.SetCaption(Control::eLabel, TitleLabel, QStringLiteral(" ") + s.SongName);
             PlayNext(+1, {.crossfade = true});
         } else if (mode == 3 && p_.settings.RepeatMode != 0 && !byUser) {
             // Stop after each song: the next entry becomes current without starting.
@@ -50,9 +50,9 @@ void SongOrder::SongEnded(bool stillSounding, bool byUser) {
             // MiniDisk record mode: a pause between songs, with the stop control lit.
             p_.SetBusy(true);
             p_.songControl.StopSong(stillSounding, false);
-            w.SetHighlighted(Control::eLabel, 3, true);
+            w.SetHighlighted(Control::eLabel, StopLabel, true);
             p_.clock.Wait(MiniDiskPause);
-            w.SetHighlighted(Control::eLabel, 3, false);
+            w.SetHighlighted(Control::eLabel, StopLabel, false);
             p_.SetBusy(false);
             PlayNext(+1);
         } else {

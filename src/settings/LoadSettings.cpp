@@ -50,7 +50,7 @@ void SettingsFile::ApplyPresetLine(const SettingsLine& l, bool& trayChanged) {
         if (changed) {
             s.GetMP3Format = on();
             SettingMarks::ShowFormatImage(p_);
-            p_.window.SetToolTip(Control::eImage, 0, Text(92));
+            p_.window.SetToolTip(Control::eImage, FormatImage, Text(92));
             p_.layout.Form_Resize();
             p_.songInfo.ReadLate();
         }

@@ -22,7 +22,7 @@ bool SpectrumForbidden(const Player& p) {
 
 void ShowSpectrumMark(Player& p, bool on) {
     Check(p, "mOMenu", 1, on);
-    p.window.SetVisible(Control::ePic, 3, on && !SpectrumForbidden(p));
+    p.window.SetVisible(Control::ePic, AnalyzerPic, on && !SpectrumForbidden(p));
 }
 
 void ShowFileInfosMark(Player& p) {
@@ -68,7 +68,7 @@ void ShowDeleteItems(Player& p) {
 }
 
 void ShowFormatImage(Player& p) {
-    p.window.SetVisible(Control::eImage, 0, p.settings.GetMP3Format);
+    p.window.SetVisible(Control::eImage, FormatImage, p.settings.GetMP3Format);
 }
 
 } // namespace SettingMarks

@@ -174,7 +174,7 @@ void SetupDialog::OptionClick(int index, bool ticked) {
             SettingMarks::ShowDeleteItems(p_);
         } else if (row.Is("GetMP3Format")) {
             SettingMarks::ShowFormatImage(p_);
-            p_.window.SetToolTip(Control::eImage, 0, Text(92));
+            p_.window.SetToolTip(Control::eImage, FormatImage, Text(92));
             p_.layout.Form_Resize();
             p_.songInfo.ReadLate();
         }

@@ -59,7 +59,7 @@ void ControlStrip::LabelMouseUp(int index, int button) {
             int& ticks = p_.volume.VolumeBarTicks;
             const bool show = ticks <= 0;
             ticks = show ? 5 : 0;
-            p_.window.SetVisible(Control::ePic, 2, show);
+            p_.window.SetVisible(Control::ePic, VolumeBar, show);
         } else if (button == MouseButton::Right) {
             p_.view.PopupMenu(QStringLiteral("mCVolume"), -1);
         }

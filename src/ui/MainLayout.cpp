@@ -7,30 +7,30 @@
 
 void MainLayout::SetDesignPlaces() {
     WindowState& w = p_.window;
-    w.SetPlace(Control::eLabel, 8, {8, 8, 345, 17});
-    w.SetPlace(Control::eButton, 0, {352, 8, 17, 17});
-    w.SetPlace(Control::lPlayList, 0, {8, 32, 361, 268});
-    w.SetPlace(Control::eDropDown, 0, {8, 24, 361, 123});
-    w.SetPlace(Control::eDropDown, 1, {8, 176, 361, 123});
-    w.SetPlace(Control::ePicX, 0, {312, 40, 35, 33});
-    w.SetPlace(Control::ePic, 0, {0, ClientHeight - 91, ClientWidth, 91});
+    w.SetPlace(Control::eLabel, DirectoryLabel, {8, 8, 345, 17});
+    w.SetPlace(Control::eButton, DirectoriesButton, {352, 8, 17, 17});
+    w.SetPlace(Control::lPlayList, PlayListView, {8, 32, 361, 268});
+    w.SetPlace(Control::eDropDown, DirectoriesList, {8, 24, 361, 123});
+    w.SetPlace(Control::eDropDown, HistoryList, {8, 176, 361, 123});
+    w.SetPlace(Control::ePicX, StatePicture, {312, 40, 35, 33});
+    w.SetPlace(Control::ePic, PanelPic, {0, ClientHeight - 91, ClientWidth, 91});
     // Inside the panel ePic(0):
-    w.SetPlace(Control::eImage, 0, {8, 0, 16, 16});
-    w.SetPlace(Control::eLabel, 9, {24, 0, 329, 18});
-    w.SetPlace(Control::eButton, 1, {352, 0, 17, 17});
-    w.SetPlace(Control::ePic, 1, {8, 16, 361, 10});
+    w.SetPlace(Control::eImage, FormatImage, {8, 0, 16, 16});
+    w.SetPlace(Control::eLabel, TitleLabel, {24, 0, 329, 18});
+    w.SetPlace(Control::eButton, HistoryButton, {352, 0, 17, 17});
+    w.SetPlace(Control::ePic, PositionBar, {8, 16, 361, 10});
     for (int i = 0; i <= 5; ++i)
         w.SetPlace(Control::eLabel, i, {8 + 24 * i, 32, 20, 17});
-    w.SetPlace(Control::eLabel, 6, {160, 32, 20, 17});
-    w.SetPlace(Control::ePic, 2, {112, 24, 127, 9});
-    w.SetPlace(Control::eLabel, 7, {184, 32, 20, 17});
-    w.SetPlace(Control::eImage, 1, {210, 33, 16, 16});
-    w.SetPlace(Control::ePic, 3, {232, 28, 132, 24});
-    w.SetPlace(Control::eText, 0, {8, 56, 361, 33});
-    w.SetVisible(Control::eDropDown, 0, false);
-    w.SetVisible(Control::eDropDown, 1, false);
-    w.SetVisible(Control::ePicX, 0, false);
-    w.SetVisible(Control::ePic, 2, false);
+    w.SetPlace(Control::eLabel, VolumeLabel, {160, 32, 20, 17});
+    w.SetPlace(Control::ePic, VolumeBar, {112, 24, 127, 9});
+    w.SetPlace(Control::eLabel, RepeatModeLabel, {184, 32, 20, 17});
+    w.SetPlace(Control::eImage, TimerImage, {210, 33, 16, 16});
+    w.SetPlace(Control::ePic, AnalyzerPic, {232, 28, 132, 24});
+    w.SetPlace(Control::eText, InfoText, {8, 56, 361, 33});
+    w.SetVisible(Control::eDropDown, DirectoriesList, false);
+    w.SetVisible(Control::eDropDown, HistoryList, false);
+    w.SetVisible(Control::ePicX, StatePicture, false);
+    w.SetVisible(Control::ePic, VolumeBar, false);
 
     // Captions, tool tips and pictures as designed.
     static const char* strip[] = {"<<", ">", "|", "[]", ">>", "|->"};
@@ -39,20 +39,20 @@ void MainLayout::SetDesignPlaces() {
         w.SetCaption(Control::eLabel, i, QLatin1String(strip[i]));
         w.SetToolTip(Control::eLabel, i, Text(stripTips[i]));
     }
-    w.SetCaption(Control::eLabel, 6, Text(370));
-    w.SetToolTip(Control::eLabel, 8, Text(371));
-    w.SetToolTip(Control::eLabel, 9, Text(375));
-    w.SetCaption(Control::eButton, 0, QStringLiteral("..."));
-    w.SetToolTip(Control::eButton, 0, Text(372));
-    w.SetCaption(Control::eButton, 1, QStringLiteral("..."));
-    w.SetToolTip(Control::eButton, 1, Text(374));
-    w.SetToolTip(Control::ePic, 1, Text(376));
-    w.SetToolTip(Control::ePic, 3, Text(377));
-    w.SetToolTip(Control::eText, 0, Text(378));
-    w.SetPicture(Control::eImage, 0, 220);
-    w.SetToolTip(Control::eImage, 0, Text(92));
-    w.SetPicture(Control::eImage, 1, 230);
-    w.SetToolTip(Control::eImage, 1, Text(400));
+    w.SetCaption(Control::eLabel, VolumeLabel, Text(370));
+    w.SetToolTip(Control::eLabel, DirectoryLabel, Text(371));
+    w.SetToolTip(Control::eLabel, TitleLabel, Text(375));
+    w.SetCaption(Control::eButton, DirectoriesButton, QStringLiteral("..."));
+    w.SetToolTip(Control::eButton, DirectoriesButton, Text(372));
+    w.SetCaption(Control::eButton, HistoryButton, QStringLiteral("..."));
+    w.SetToolTip(Control::eButton, HistoryButton, Text(374));
+    w.SetToolTip(Control::ePic, PositionBar, Text(376));
+    w.SetToolTip(Control::ePic, AnalyzerPic, Text(377));
+    w.SetToolTip(Control::eText, InfoText, Text(378));
+    w.SetPicture(Control::eImage, FormatImage, 220);
+    w.SetToolTip(Control::eImage, FormatImage, Text(92));
+    w.SetPicture(Control::eImage, TimerImage, 230);
+    w.SetToolTip(Control::eImage, TimerImage, Text(400));
 }
 
 void MainLayout::Form_Resize() {
@@ -90,23 +90,23 @@ void MainLayout::PlaceControls() {
         w.SetPlace(c, i, r);
     };
 
-    setLeft(Control::ePicX, 0, W - 2 * place(Control::ePicX, 0).width() - m);
-    setLeft(Control::ePic, 3, SpectrumLeft(W));
+    setLeft(Control::ePicX, StatePicture, W - 2 * place(Control::ePicX, StatePicture).width() - m);
+    setLeft(Control::ePic, AnalyzerPic, SpectrumLeft(W));
 
     const int F = std::max(W - 2 * m, 0);
-    for (auto [c, i] : {std::pair{Control::eDropDown, 0},
-                        {Control::eDropDown, 1},
-                        {Control::lPlayList, 0},
-                        {Control::ePic, 1},
-                        {Control::eText, 0}})
+    for (auto [c, i] : {std::pair<Control, int>{Control::eDropDown, DirectoriesList},
+                        {Control::eDropDown, HistoryList},
+                        {Control::lPlayList, PlayListView},
+                        {Control::ePic, PositionBar},
+                        {Control::eText, InfoText}})
         setWidth(c, i, F);
 
-    const int R = std::max(F - place(Control::eButton, 0).width(), 0);
-    setWidth(Control::eLabel, 8, R);
-    setLeft(Control::eButton, 0, m + R);
-    setLeft(Control::eButton, 1, m + R);
-    const int imageWidth = place(Control::eImage, 0).width();
-    QRect title = place(Control::eLabel, 9);
+    const int R = std::max(F - place(Control::eButton, DirectoriesButton).width(), 0);
+    setWidth(Control::eLabel, DirectoryLabel, R);
+    setLeft(Control::eButton, DirectoriesButton, m + R);
+    setLeft(Control::eButton, HistoryButton, m + R);
+    const int imageWidth = place(Control::eImage, FormatImage).width();
+    QRect title = place(Control::eLabel, TitleLabel);
     if (st.GetMP3Format) {
         title.moveLeft(m + imageWidth);
         title.setWidth(std::max(R - imageWidth, 0));
@@ -114,32 +114,33 @@ void MainLayout::PlaceControls() {
         title.moveLeft(m);
         title.setWidth(R);
     }
-    w.SetPlace(Control::eLabel, 9, title);
+    w.SetPlace(Control::eLabel, TitleLabel, title);
 
     const int panel = PanelPixels();
-    w.SetPlace(Control::ePic, 0, {0, std::max(H - panel, 0), W, panel});
+    w.SetPlace(Control::ePic, PanelPic, {0, std::max(H - panel, 0), W, panel});
     const int P = H - panel;
-    QRect list = place(Control::lPlayList, 0);
-    const int listHeight = std::max(P - list.top() - place(Control::eLabel, 8).top(), 0);
+    QRect list = place(Control::lPlayList, PlayListView);
+    const int listHeight = std::max(P - list.top() - place(Control::eLabel, DirectoryLabel).top(), 0);
     list.setHeight(listHeight);
-    w.SetPlace(Control::lPlayList, 0, list);
+    w.SetPlace(Control::lPlayList, PlayListView, list);
 
     const int dropHeight = 2 * listHeight / 3;
-    QRect drop0 = place(Control::eDropDown, 0);
+    QRect drop0 = place(Control::eDropDown, DirectoriesList);
     drop0.setHeight(dropHeight);
-    w.SetPlace(Control::eDropDown, 0, drop0);
-    QRect drop1 = place(Control::eDropDown, 1);
+    w.SetPlace(Control::eDropDown, DirectoriesList, drop0);
+    QRect drop1 = place(Control::eDropDown, HistoryList);
     drop1.setHeight(dropHeight);
     drop1.moveTop(std::max(P - dropHeight, 0));
-    w.SetPlace(Control::eDropDown, 1, drop1);
+    w.SetPlace(Control::eDropDown, HistoryList, drop1);
 }
 
 int MainLayout::SpectrumLeft(int clientWidth) const {
     const WindowState& w = p_.window;
-    const QRect timerImage = w.Get(Control::eImage, 1).Place;
+    const QRect timerImage = w.Get(Control::eImage, TimerImage).Place;
     const int timerRight = timerImage.left() + timerImage.width();
     const double mid =
-        ((Margin + timerRight) + (clientWidth - Margin - w.Get(Control::ePic, 3).Place.width())) / 2.0;
+        ((Margin + timerRight) + (clientWidth - Margin - w.Get(Control::ePic, AnalyzerPic).Place.width())) /
+        2.0;
     // Never left of the gap after the timer image (232 pixels at the designed strip).
     return std::max(static_cast<int>(std::nearbyint(mid)), timerRight + StripGap);
 }
@@ -181,10 +182,10 @@ void MainLayout::FitToFont() {
         r.setHeight(rowHeight);
         w.SetPlace(c, i, r);
     };
-    setTopAndHeight(Control::eLabel, 9, 0, TitleHeight + titleGrowth_);
-    setTopAndHeight(Control::eButton, 1, 0, 17 + titleGrowth_);
-    setTopAndHeight(Control::ePic, 1, 16 + titleGrowth_, 10);
-    setTopAndHeight(Control::ePic, 2, 24 + titleGrowth_, 9);
+    setTopAndHeight(Control::eLabel, TitleLabel, 0, TitleHeight + titleGrowth_);
+    setTopAndHeight(Control::eButton, HistoryButton, 0, 17 + titleGrowth_);
+    setTopAndHeight(Control::ePic, PositionBar, 16 + titleGrowth_, 10);
+    setTopAndHeight(Control::ePic, VolumeBar, 24 + titleGrowth_, 9);
 
     // From the left: the six buttons 4 pixels apart, 12 pixels to the volume label, then the repeat
     // label and the timer image as designed; the timer image and the analyzer stay centred on the row.
@@ -195,13 +196,13 @@ void MainLayout::FitToFont() {
         w.SetPlace(Control::eLabel, i, {left, stripTop, width, height});
         left += width + (i == 5 ? 12 : 4);
     }
-    QRect timer = w.Get(Control::eImage, 1).Place;
+    QRect timer = w.Get(Control::eImage, TimerImage).Place;
     timer.moveTo(left + 2, 33 + titleGrowth_ + stripGrowth_ / 2);
-    w.SetPlace(Control::eImage, 1, timer);
-    QRect spectrum = w.Get(Control::ePic, 3).Place;
+    w.SetPlace(Control::eImage, TimerImage, timer);
+    QRect spectrum = w.Get(Control::ePic, AnalyzerPic).Place;
     spectrum.moveTop(28 + titleGrowth_ + stripGrowth_ / 2);
-    w.SetPlace(Control::ePic, 3, spectrum);
-    setTopAndHeight(Control::eText, 0, 56 + titleGrowth_ + stripGrowth_, 33 + infoGrowth_);
+    w.SetPlace(Control::ePic, AnalyzerPic, spectrum);
+    setTopAndHeight(Control::eText, InfoText, 56 + titleGrowth_ + stripGrowth_, 33 + infoGrowth_);
 
     // The least width at which the analyzer, placed by the rule, keeps a margin to the right edge.
     int least = timer.left() + timer.width() + StripGap + spectrum.width() + Margin;
@@ -212,7 +213,7 @@ void MainLayout::FitToFont() {
 
 int MainLayout::PanelPixels() const {
     const WindowState& w = p_.window;
-    const bool stripShown = w.Get(Control::eLabel, 0).Visible;
+    const bool stripShown = w.Get(Control::eLabel, PreviousLabel).Visible;
     const bool infoShown = w.PanelHeight >= 68; // 68 (kiosk), 91 and 92 hold the information box
     return w.PanelHeight + titleGrowth_ + (stripShown ? stripGrowth_ : 0) + (infoShown ? infoGrowth_ : 0);
 }

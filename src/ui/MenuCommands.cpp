@@ -60,8 +60,8 @@ void MenuCommands::mCMenu_Click(int index) {
     } else if (index == 11 || index == 12) {
         p_.songControl.SeekStep(index == 11 ? -1 : +1);
     } else if (index == 16) {
-        p_.window.SetVisible(Control::eDropDown, 1, true);
-        p_.view.FocusControl(Control::eDropDown, 1);
+        p_.window.SetVisible(Control::eDropDown, HistoryList, true);
+        p_.view.FocusControl(Control::eDropDown, HistoryList);
     }
 }
 

@@ -21,9 +21,9 @@ void StateDisplay::UpdateDisplay(DisplayUpdate what) {
 
 void StateDisplay::ShowQueue() {
     WindowState& w = p_.window;
-    w.SetHighlighted(Control::eLabel, 4, true);
-    w.SetToolTip(Control::eLabel, 3, Text(384));
-    w.SetToolTip(Control::eLabel, 4, FileNameOf(p_.playlist.NextPath));
+    w.SetHighlighted(Control::eLabel, NextLabel, true);
+    w.SetToolTip(Control::eLabel, StopLabel, Text(384));
+    w.SetToolTip(Control::eLabel, NextLabel, FileNameOf(p_.playlist.NextPath));
     w.SetMenuCaption(QStringLiteral("mCMenu"), 3, Text(225));
     w.SetMenuCaption(QStringLiteral("mPMenu"), 4, Text(255));
     w.SetMenuCaption(QStringLiteral("mIMenu"), 5, Text(315));
@@ -36,9 +36,9 @@ void StateDisplay::ShowQueue() {
 
 void StateDisplay::ClearQueue() {
     WindowState& w = p_.window;
-    w.SetHighlighted(Control::eLabel, 4, false);
-    w.SetToolTip(Control::eLabel, 3, Text(383));
-    w.SetToolTip(Control::eLabel, 4, Text(385));
+    w.SetHighlighted(Control::eLabel, NextLabel, false);
+    w.SetToolTip(Control::eLabel, StopLabel, Text(383));
+    w.SetToolTip(Control::eLabel, NextLabel, Text(385));
     w.SetMenuCaption(QStringLiteral("mCMenu"), 3, Text(224));
     w.SetMenuCaption(QStringLiteral("mPMenu"), 4, Text(254));
     w.SetMenuCaption(QStringLiteral("mIMenu"), 5, Text(314));
@@ -103,15 +103,15 @@ void StateDisplay::ShowState() {
         return;
     }
     if (ShownState == RefreshingState || ShownState == CrossfadingState)
-        w.SetVisible(Control::ePicX, 0, false);
+        w.SetVisible(Control::ePicX, StatePicture, false);
     ShownState = state;
     w.SetWindowIcon(200 + state);
     p_.tray.SetIcon(200 + state);
     ShowCaption(text);
     if (state == RefreshingState || state == CrossfadingState) {
-        w.SetPicture(Control::ePicX, 0, state == RefreshingState ? 210 : 211);
-        w.SetToolTip(Control::ePicX, 0, text);
-        w.SetVisible(Control::ePicX, 0, true);
+        w.SetPicture(Control::ePicX, StatePicture, state == RefreshingState ? 210 : 211);
+        w.SetToolTip(Control::ePicX, StatePicture, text);
+        w.SetVisible(Control::ePicX, StatePicture, true);
     }
 }
 
@@ -126,7 +126,7 @@ void StateDisplay::ShowProgressCaption(const QString& text) {
     if (ProgressShownAt >= 0 && Clock::Since(ProgressShownAt, now) < Interval) return;
     ProgressShownAt = now;
     ShowCaption(text);
-    p_.window.SetToolTip(Control::ePicX, 0, text);
+    p_.window.SetToolTip(Control::ePicX, StatePicture, text);
 }
 
 void StateDisplay::ShowCaption(const QString& text) {

@@ -1,8 +1,11 @@
 // What the main window shows, held apart from the widgets: every control's caption, tool tip,
 // visibility, enabled state, highlight and place, and every menu item's caption, visibility,
 // enabled state and check mark. The logic changes it; the window mirrors it on the `changed`
-// signals. Controls and menu items keep the window's names and indices (eLabel(9), mFMenu(8)).
+// signals. Controls and menu items keep the window's names and indices (eLabel(9), mFMenu(8)); a
+// control's index is spelt by its name (eLabel, TitleLabel), see MainControls.h.
 #pragma once
+
+#include "ui/MainControls.h"
 
 #include <QObject>
 #include <QRect>

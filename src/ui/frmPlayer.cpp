@@ -124,44 +124,44 @@ void frmPlayer::CreateControls() {
     QItemSelectionModel* old = lPlayList->selectionModel();
     lPlayList->setSelectionModel(&player_->playlist.Selection());
     delete old;
-    controls_[{Control::lPlayList, 0}] = lPlayList;
+    controls_[{Control::lPlayList, PlayListView}] = lPlayList;
 
     auto* dirLabel = SunkenLabel(client_, Qt::AlignLeft | Qt::AlignVCenter);
     dirLabel->setFont(listFont);
-    controls_[{Control::eLabel, 8}] = dirLabel;
+    controls_[{Control::eLabel, DirectoryLabel}] = dirLabel;
     for (int i = 0; i < 2; ++i)
         controls_[{Control::eButton, i}] = new QToolButton(client_);
     auto* dirList = new QListView(client_);
     dirList->setFont(listFont);
     dirList->setModel(&player_->playlist.DirList());
     dirList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    controls_[{Control::eDropDown, 0}] = dirList;
+    controls_[{Control::eDropDown, DirectoriesList}] = dirList;
     auto* history = new QListView(client_);
     history->setFont(listFont);
     history->setModel(&player_->history.Rows());
     history->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    controls_[{Control::eDropDown, 1}] = history;
-    controls_[{Control::ePicX, 0}] = new QLabel(client_);
+    controls_[{Control::eDropDown, HistoryList}] = history;
+    controls_[{Control::ePicX, StatePicture}] = new QLabel(client_);
 
     panel_ = new QWidget(client_);
-    controls_[{Control::ePic, 0}] = panel_;
-    controls_[{Control::eButton, 1}]->setParent(panel_);
-    controls_[{Control::eImage, 0}] = new QLabel(panel_);
-    controls_[{Control::eLabel, 9}] = SunkenLabel(panel_, Qt::AlignLeft | Qt::AlignVCenter);
+    controls_[{Control::ePic, PanelPic}] = panel_;
+    controls_[{Control::eButton, HistoryButton}]->setParent(panel_);
+    controls_[{Control::eImage, FormatImage}] = new QLabel(panel_);
+    controls_[{Control::eLabel, TitleLabel}] = SunkenLabel(panel_, Qt::AlignLeft | Qt::AlignVCenter);
     for (int i = 0; i <= 7; ++i)
         controls_[{Control::eLabel, i}] = SunkenLabel(panel_, Qt::AlignCenter);
     auto* position = new Bar(Bar::Kind::Position, panel_);
     position->OnLeftButton = [this](int x) { player_->songControl.PositionBarClick(x); };
-    controls_[{Control::ePic, 1}] = position;
+    controls_[{Control::ePic, PositionBar}] = position;
     auto* volume = new Bar(Bar::Kind::Volume, panel_);
     volume->OnLeftButton = [this](int x) { player_->volume.VolumeBarMouse(x); };
-    controls_[{Control::ePic, 2}] = volume;
-    controls_[{Control::ePic, 3}] = new FrequencyBars(player_->spectrum, panel_);
-    controls_[{Control::eImage, 1}] = new QLabel(panel_);
+    controls_[{Control::ePic, VolumeBar}] = volume;
+    controls_[{Control::ePic, AnalyzerPic}] = new FrequencyBars(player_->spectrum, panel_);
+    controls_[{Control::eImage, TimerImage}] = new QLabel(panel_);
     auto* info = new QPlainTextEdit(panel_);
     info->setReadOnly(true);
     info->setFrameStyle(QFrame::NoFrame);
-    controls_[{Control::eText, 0}] = info;
+    controls_[{Control::eText, InfoText}] = info;
 
     static const char* names[] = {"eLabel", "eButton", "ePic",      "ePicX",
                                   "eText",  "eImage",  "eDropDown", "lPlayList"};
@@ -172,9 +172,9 @@ void frmPlayer::CreateControls() {
         widget->installEventFilter(this);
     }
     dirList->viewport()->installEventFilter(this);
-    controlOf_[dirList->viewport()] = {Control::eDropDown, 0};
+    controlOf_[dirList->viewport()] = {Control::eDropDown, DirectoriesList};
     history->viewport()->installEventFilter(this);
-    controlOf_[history->viewport()] = {Control::eDropDown, 1};
+    controlOf_[history->viewport()] = {Control::eDropDown, HistoryList};
 }
 
 QWidget* frmPlayer::Widget(Control control, int index) const {
@@ -463,7 +463,7 @@ void frmPlayer::ResizeMainWindow(int widthPixels, int heightPixels) {
 }
 
 QSize frmPlayer::LabelSize(const QString& text) const {
-    const auto* label = static_cast<const QLabel*>(Widget(Control::eLabel, 0));
+    const auto* label = static_cast<const QLabel*>(Widget(Control::eLabel, PreviousLabel));
     const QFontMetrics metrics(label->font());
     const int frame = label->frameWidth();
     // Two pixels of air on each side of the text inside the sunken frame.

@@ -36,7 +36,7 @@ public:
     // Runs the start-up. False when the player gave up; the window then unloads itself.
     bool Load(const Startup::Process& process);
     Player& player() { return *player_; }
-    // A control by its name and index (eLabel(9) is Widget(Control::eLabel, 9)).
+    // A control by its name and index (eLabel(9) is Widget(Control::eLabel, TitleLabel)).
     QWidget* Widget(Control control, int index) const;
     MenuMirror& menus() { return *menus_; }
 

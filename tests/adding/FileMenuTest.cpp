@@ -123,7 +123,7 @@ TEST_F(FileMenuTest, NewAndClearEmptyThePlaylistAndTheQueue) {
     Click(13); // clear: the autorefresh folders and the playlist file stay
     EXPECT_EQ(p().playlist.EntryCount(), 0);
     EXPECT_TRUE(p().playlist.NextPath.isEmpty());
-    EXPECT_FALSE(p().window.Get(Control::eLabel, 4).Highlighted);
+    EXPECT_FALSE(p().window.Get(Control::eLabel, NextLabel).Highlighted);
     EXPECT_EQ(p().AutoRefreshDirCount(), 1);
     EXPECT_EQ(p().playlistFile.PlaylistFileName, "/elsewhere/list.m3u");
 
@@ -132,7 +132,7 @@ TEST_F(FileMenuTest, NewAndClearEmptyThePlaylistAndTheQueue) {
     EXPECT_FALSE(p().window.Menu(QStringLiteral("mTMenu"), 0).Visible);
     EXPECT_FALSE(p().window.Menu(QStringLiteral("mIMenu"), 15).Visible);
     EXPECT_EQ(p().playlistFile.PlaylistFileName, dir.filePath(QStringLiteral("velloria.m3u")));
-    EXPECT_FALSE(p().window.Get(Control::eLabel, 8).Enabled);
+    EXPECT_FALSE(p().window.Get(Control::eLabel, DirectoryLabel).Enabled);
 }
 
 TEST_F(FileMenuTest, SaveAsAddsTheExtensionAndListsPlaylistsSavedBesideThePlayer) {

@@ -108,7 +108,7 @@ TEST_F(FrequencyAnalyzerTest, RunsExactlyWhileWantedAndSeen) {
     p().commands.DoCommand(421, 0);
     EXPECT_TRUE(p().settings.ShowSpectrum);
     EXPECT_TRUE(p().window.Menu(QStringLiteral("mOMenu"), 1).Checked);
-    EXPECT_TRUE(p().window.Get(Control::ePic, 3).Visible);
+    EXPECT_TRUE(p().window.Get(Control::ePic, AnalyzerPic).Visible);
     EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
 
     // Back from the tray: it runs again, with the setting untouched.

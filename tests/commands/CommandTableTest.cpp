@@ -147,7 +147,7 @@ TEST_F(PlayerFixture, SpectrumCommandsSwitchTheAnalyzerAsTheMenuDoes) {
     EXPECT_FALSE(p().settings.ShowSpectrum);
     EXPECT_FALSE(p().spectrum.Running);
     EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
-    EXPECT_FALSE(p().window.Get(Control::ePic, 3).Visible);
+    EXPECT_FALSE(p().window.Get(Control::ePic, AnalyzerPic).Visible);
     EXPECT_EQ(sound.CallsStartingWith("FSOUND_DSP_SetActive").size(), 2u);
 }
 
@@ -156,7 +156,7 @@ TEST_F(PlayerFixture, SpectrumSwitchedOnInTheTrayOnlyShowsTheSetting) {
     p().commands.DoCommand(420, 0);
     EXPECT_TRUE(p().settings.ShowSpectrum);
     EXPECT_FALSE(p().spectrum.Running);
-    EXPECT_TRUE(p().window.Get(Control::ePic, 3).Visible);
+    EXPECT_TRUE(p().window.Get(Control::ePic, AnalyzerPic).Visible);
 }
 
 TEST_F(PlayerFixture, ShutdownCountdownCommandOpensTheCountdown) {

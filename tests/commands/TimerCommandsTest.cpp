@@ -65,18 +65,18 @@ TEST_F(TimerCommands, TheMinuteOfTheDayRoundsTheSecondsHalfToEven) {
 TEST_F(TimerCommands, TheIndicatorShowsTheTimer) {
     SetTime(10, 0);
     p().commands.DoCommand(517, 0);
-    EXPECT_EQ(p().window.Get(Control::eImage, 1).Picture, 231);
-    EXPECT_EQ(p().window.Get(Control::eImage, 1).ToolTip, Text(404, QStringLiteral("02:00")));
+    EXPECT_EQ(p().window.Get(Control::eImage, TimerImage).Picture, 231);
+    EXPECT_EQ(p().window.Get(Control::eImage, TimerImage).ToolTip, Text(404, QStringLiteral("02:00")));
     EXPECT_TRUE(p().window.Menu(QStringLiteral("mTMenu"), 9).Checked);
     p().timer.TimerShutdown = true;
     p().commands.DoCommand(512, 0); // a new target keeps the shutdown flag
-    EXPECT_EQ(p().window.Get(Control::eImage, 1).ToolTip, Text(406, QStringLiteral("02:30")));
+    EXPECT_EQ(p().window.Get(Control::eImage, TimerImage).ToolTip, Text(406, QStringLiteral("02:30")));
     p().commands.DoCommand(510, 0);
     EXPECT_EQ(t().TimerMode, TimerOff);
     EXPECT_EQ(t().TimerTarget, 0);
     EXPECT_FALSE(t().TimerShutdown);
-    EXPECT_EQ(p().window.Get(Control::eImage, 1).Picture, 230);
-    EXPECT_EQ(p().window.Get(Control::eImage, 1).ToolTip, Text(400));
+    EXPECT_EQ(p().window.Get(Control::eImage, TimerImage).Picture, 230);
+    EXPECT_EQ(p().window.Get(Control::eImage, TimerImage).ToolTip, Text(400));
     EXPECT_FALSE(p().window.Menu(QStringLiteral("mTMenu"), 9).Checked);
 }
 

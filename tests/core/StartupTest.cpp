@@ -103,9 +103,9 @@ TEST_F(StartupTest, KioskModeLocksTheWindowDown) {
     const WindowState& w = p().window;
     for (int i = 0; i <= 7; ++i)
         EXPECT_FALSE(w.Get(Control::eLabel, i).Visible) << i;
-    EXPECT_FALSE(w.Get(Control::ePic, 3).Visible);
-    EXPECT_FALSE(w.Get(Control::eImage, 1).Visible);
-    EXPECT_FALSE(w.Get(Control::ePic, 1).Enabled);
+    EXPECT_FALSE(w.Get(Control::ePic, AnalyzerPic).Visible);
+    EXPECT_FALSE(w.Get(Control::eImage, TimerImage).Visible);
+    EXPECT_FALSE(w.Get(Control::ePic, PositionBar).Enabled);
     EXPECT_EQ(w.PanelHeight, 68);
     EXPECT_EQ(w.Get(Control::eText).Place.top(), 32);
     EXPECT_FALSE(w.DropsAllowed);
@@ -185,7 +185,7 @@ TEST_F(StartupTest, NoSpectrumKeepsTheAnalyzerOff) {
     ASSERT_TRUE(Start({"/NOSPECTRUM"}));
     EXPECT_FALSE(p().spectrum.Running);
     EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
-    EXPECT_FALSE(p().window.Get(Control::ePic, 3).Visible);
+    EXPECT_FALSE(p().window.Get(Control::ePic, AnalyzerPic).Visible);
 }
 
 TEST_F(StartupTest, TheSpectrumStartsOnceTheSoundIsUp) {
@@ -266,7 +266,7 @@ TEST_F(StartupTest, TheLayoutRuleRunsOnEveryWayTheWindowIsFirstShown) {
         EXPECT_EQ(view.Shown, c.shown);
         const WindowState& w = p().window;
         EXPECT_EQ(w.PanelHeight, c.panel);
-        EXPECT_EQ(w.Get(Control::ePic, 0).Place, QRect(0, 560 - c.panel, 600, c.panel));
+        EXPECT_EQ(w.Get(Control::ePic, PanelPic).Place, QRect(0, 560 - c.panel, 600, c.panel));
         EXPECT_EQ(w.Get(Control::lPlayList).Place, QRect(8, 32, 584, 560 - c.panel - 40));
         EXPECT_EQ(w.Get(Control::eText).Place.width(), 584);
         p().songControl.StopSong(false, false);

@@ -161,7 +161,7 @@ TEST_F(MainWindowDialogs, TheTimerDialogOpensFromItsMenuItemAndGoesWithThePlayer
     EXPECT_FALSE(clock.TimerRunning(TimerDialogTimerId));
 
     // A double click on the timer picture opens a new one at once.
-    QWidget* picture = window->Widget(Control::eImage, 1);
+    QWidget* picture = window->Widget(Control::eImage, TimerImage);
     const QPointF at(2, 2);
     QMouseEvent twice(QEvent::MouseButtonDblClick, at, picture->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);

@@ -100,5 +100,5 @@ TEST_F(CopyTest, OpenInFileManagerShowsTheOneSelectedRowOrInKioskModeThePrevious
     Select({4});
     Playlist_(21);
     EXPECT_EQ(view.FileManagerShown.size(), 1);
-    EXPECT_TRUE(p().window.Get(Control::eDropDown, 1).Visible);
+    EXPECT_TRUE(p().window.Get(Control::eDropDown, HistoryList).Visible);
 }

@@ -93,7 +93,7 @@ TEST_F(DeleteFilesTest, TheQueuedSongDeletedClearsTheQueueAndTheCurrentSongStops
     Select({5, 6});
     p().playlistMenu.mPMenu_Click(19);
     EXPECT_TRUE(list.NextPath.isEmpty());
-    EXPECT_FALSE(p().window.Get(Control::eLabel, 4).Highlighted);
+    EXPECT_FALSE(p().window.Get(Control::eLabel, NextLabel).Highlighted);
     EXPECT_FALSE(p().play.Playing); // a paused song ends without fading and play mode goes off
     EXPECT_EQ(Texts(), (QStringList{"» " + music, "    a.mp3", "    c.wav"}));
     EXPECT_TRUE(InTrash("b.ogg"));

@@ -29,7 +29,7 @@ TEST_F(RemoveTest, RemoveTakesASelectedHeaderWithItsSubtree) {
     EXPECT_EQ(list().CurrentEntry, 4);
     EXPECT_EQ(list().Path(list().CurrentEntry), "/n/e.mp3");
     EXPECT_TRUE(list().NextPath.isEmpty());
-    EXPECT_FALSE(p().window.Get(Control::eLabel, 4).Highlighted);
+    EXPECT_FALSE(p().window.Get(Control::eLabel, NextLabel).Highlighted);
 }
 
 TEST_F(RemoveTest, IndexFixUpsAroundARemovedBlock) {

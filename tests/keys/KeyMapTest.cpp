@@ -105,17 +105,17 @@ TEST_F(PlayerFixture, EnterInThePlaylistIsSwallowedByTheRules) {
 
 TEST_F(PlayerFixture, PlusAndMinusShowOrHideTheVolumeBarByKioskMode) {
     KeyInput& keys = p().keys;
-    p().window.SetVisible(Control::ePic, 2, false);
+    p().window.SetVisible(Control::ePic, VolumeBar, false);
     keys.Form_KeyPress(u'+');
-    EXPECT_TRUE(p().window.Get(Control::ePic, 2).Visible);
+    EXPECT_TRUE(p().window.Get(Control::ePic, VolumeBar).Visible);
     p().switches.Locked = true;
     keys.Form_KeyPress(u'-'); // no "/VOLUME": nothing
-    EXPECT_TRUE(p().window.Get(Control::ePic, 2).Visible);
+    EXPECT_TRUE(p().window.Get(Control::ePic, VolumeBar).Visible);
     p().switches.AllowVolume = true;
     keys.Form_KeyPress(u'-');
-    EXPECT_FALSE(p().window.Get(Control::ePic, 2).Visible);
+    EXPECT_FALSE(p().window.Get(Control::ePic, VolumeBar).Visible);
     keys.Form_KeyUp(Letter('M'), 0); // mute shows it again
-    EXPECT_TRUE(p().window.Get(Control::ePic, 2).Visible);
+    EXPECT_TRUE(p().window.Get(Control::ePic, VolumeBar).Visible);
 }
 
 TEST_F(PlayerFixture, FadingKeyTogglesFadingWithItsCheckMarks) {
@@ -128,25 +128,25 @@ TEST_F(PlayerFixture, FadingKeyTogglesFadingWithItsCheckMarks) {
 }
 
 TEST_F(PlayerFixture, DropDownButtonsToggleTheirListsAndFocusLossClosesBoth) {
-    p().window.SetVisible(Control::eDropDown, 0, false);
-    p().window.SetVisible(Control::eDropDown, 1, false);
+    p().window.SetVisible(Control::eDropDown, DirectoriesList, false);
+    p().window.SetVisible(Control::eDropDown, HistoryList, false);
     p().controlStrip.ButtonMouseDown(1);
-    EXPECT_TRUE(p().window.Get(Control::eDropDown, 1).Visible);
+    EXPECT_TRUE(p().window.Get(Control::eDropDown, HistoryList).Visible);
     ASSERT_EQ(view.Focused.size(), 1u);
-    EXPECT_EQ(view.Focused[0], std::pair(Control::eDropDown, 1));
+    EXPECT_EQ(view.Focused[0], std::pair<Control, int>(Control::eDropDown, HistoryList));
     p().guards.Busy = true; // the buttons act even then
     p().controlStrip.ButtonMouseDown(1);
-    EXPECT_FALSE(p().window.Get(Control::eDropDown, 1).Visible);
+    EXPECT_FALSE(p().window.Get(Control::eDropDown, HistoryList).Visible);
     p().controlStrip.ButtonMouseDown(0);
     p().keys.Form_KeyUp(Letter('P'), 0); // busy: the P key does not act
-    EXPECT_FALSE(p().window.Get(Control::eDropDown, 1).Visible);
+    EXPECT_FALSE(p().window.Get(Control::eDropDown, HistoryList).Visible);
     p().guards.Busy = false;
     p().keys.Form_KeyUp(Letter('P'), 0);
-    EXPECT_TRUE(p().window.Get(Control::eDropDown, 0).Visible);
-    EXPECT_TRUE(p().window.Get(Control::eDropDown, 1).Visible);
+    EXPECT_TRUE(p().window.Get(Control::eDropDown, DirectoriesList).Visible);
+    EXPECT_TRUE(p().window.Get(Control::eDropDown, HistoryList).Visible);
     p().keys.Form_LostFocus();
-    EXPECT_FALSE(p().window.Get(Control::eDropDown, 0).Visible);
-    EXPECT_FALSE(p().window.Get(Control::eDropDown, 1).Visible);
+    EXPECT_FALSE(p().window.Get(Control::eDropDown, DirectoriesList).Visible);
+    EXPECT_FALSE(p().window.Get(Control::eDropDown, HistoryList).Visible);
 }
 
 TEST_F(PlayerFixture, GlobalKeysMapToCommandsByTheKioskColumn) {

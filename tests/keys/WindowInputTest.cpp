@@ -84,11 +84,11 @@ TEST_F(WindowInput, TheDotsButtonsToggleTheirLists) {
     Open();
     auto* history = window->findChild<QToolButton*>(QStringLiteral("eButton(1)"));
     ASSERT_NE(history, nullptr);
-    ASSERT_FALSE(p().window.Get(Control::eDropDown, 1).Visible);
+    ASSERT_FALSE(p().window.Get(Control::eDropDown, HistoryList).Visible);
     QTest::mousePress(history, Qt::LeftButton);
-    EXPECT_TRUE(p().window.Get(Control::eDropDown, 1).Visible);
+    EXPECT_TRUE(p().window.Get(Control::eDropDown, HistoryList).Visible);
     QTest::mousePress(history, Qt::LeftButton);
-    EXPECT_FALSE(p().window.Get(Control::eDropDown, 1).Visible);
+    EXPECT_FALSE(p().window.Get(Control::eDropDown, HistoryList).Visible);
 }
 
 TEST_F(WindowInput, TheCloseBoxRunsTheExit) {

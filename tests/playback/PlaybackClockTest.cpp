@@ -101,7 +101,7 @@ TEST_F(PlaybackClockTest, AStopDuringTheFadeOutOfASongChangeLeavesTheClockWatchi
     ASSERT_TRUE(p().play.Playing);
     // The clock shows the time, finds the end of b.mp3 and starts c.mp3.
     RunSeconds(2);
-    EXPECT_NE(p().window.Get(Control::eLabel, 9).Caption, QStringLiteral(" b.mp3"));
+    EXPECT_NE(p().window.Get(Control::eLabel, TitleLabel).Caption, QStringLiteral(" b.mp3"));
     RunSeconds(55);
     EXPECT_EQ(Count("FSOUND_Stream_OpenFile(\"/music/c.mp3\""), 1);
     EXPECT_EQ(p().playlist.CurrentEntry, 3);
@@ -329,8 +329,8 @@ TEST_F(PlaybackClockTest, TitleLineShowsRemainingOrElapsedTimeAndTheBarFills) {
         sound.FSOUND_Stream_SetTime(stream, c.position);
         p().play.ShownPosition = -1;
         RunSeconds(1);
-        EXPECT_EQ(p().window.Get(Control::eLabel, 9).Caption, QLatin1String(c.shown));
-        EXPECT_EQ(p().window.Get(Control::ePic, 1).Value, c.position * 361LL / 205000);
+        EXPECT_EQ(p().window.Get(Control::eLabel, TitleLabel).Caption, QLatin1String(c.shown));
+        EXPECT_EQ(p().window.Get(Control::ePic, PositionBar).Value, c.position * 361LL / 205000);
     }
     EXPECT_EQ(PlaybackClock::TimeText(187, QStringLiteral("x")), QStringLiteral(" 3:07  -  x"));
 }

@@ -47,7 +47,7 @@ TEST_F(SongControlTest, AStreamOpensPausedGetsItsLevelThenPlays) {
     EXPECT_EQ(s.SongName, QStringLiteral("song.mp3"));
     EXPECT_EQ(s.SongTitle, QStringLiteral("song.mp3"));
     EXPECT_EQ(s.SongPath, path);
-    EXPECT_EQ(p().window.Get(Control::eLabel, 9).Caption, QStringLiteral(" song.mp3"));
+    EXPECT_EQ(p().window.Get(Control::eLabel, TitleLabel).Caption, QStringLiteral(" song.mp3"));
     EXPECT_EQ(p().history.HistoryCount(), 1);
     EXPECT_EQ(p().playlist.ListIndex(), 0) << "FollowSong selects the row";
 }
@@ -118,7 +118,7 @@ TEST_F(SongControlTest, WhileStoppedOpeningOnlySelectsTheSong) {
     EXPECT_EQ(p().play.SongTitle, QStringLiteral("one.wav"));
     EXPECT_EQ(p().play.SongKind, NoSong);
     EXPECT_TRUE(Open(1));
-    EXPECT_EQ(p().window.Get(Control::eLabel, 9).Caption, QStringLiteral(" CD Audio Track 03"));
+    EXPECT_EQ(p().window.Get(Control::eLabel, TitleLabel).Caption, QStringLiteral(" CD Audio Track 03"));
     EXPECT_THAT(sound.Calls, IsEmpty());
 }
 
@@ -175,17 +175,17 @@ TEST_F(SongControlTest, StoppingAStreamClearsTheInformationAreaAndAModuleKeepsIt
     AddModule("b.mod", 4);
     for (int entry : {0, 1}) {
         PlayEntry(entry);
-        p().window.SetCaption(Control::eText, 0, QStringLiteral("Module name"));
-        p().window.SetToolTip(Control::eLabel, 9, QString());
+        p().window.SetCaption(Control::eText, InfoText, QStringLiteral("Module name"));
+        p().window.SetToolTip(Control::eLabel, TitleLabel, QString());
         p().songControl.StopSong(false, false);
         EXPECT_EQ(p().window.Get(Control::eText).Caption.isEmpty(), entry == 0) << entry;
         EXPECT_EQ(p().play.SongKind, NoSong);
         EXPECT_EQ(p().play.SongTitle, Text(0));
-        EXPECT_TRUE(p().window.Get(Control::eLabel, 9).Caption.isEmpty());
+        EXPECT_TRUE(p().window.Get(Control::eLabel, TitleLabel).Caption.isEmpty());
         p().play.Playing = false;
     }
-    EXPECT_EQ(p().window.Get(Control::eImage, 0).Picture, 220);
-    EXPECT_EQ(p().window.Get(Control::eImage, 0).ToolTip, Text(92));
+    EXPECT_EQ(p().window.Get(Control::eImage, FormatImage).Picture, 220);
+    EXPECT_EQ(p().window.Get(Control::eImage, FormatImage).ToolTip, Text(92));
 }
 
 TEST_F(SongControlTest, StoppingACdTrackLeavesTheDriveAtTheVolume) {
@@ -249,8 +249,8 @@ TEST_F(SongControlTest, RepeatModeShowsInLabelMenusAndModuleLooping) {
         sound.Clear();
         p().settings.RepeatMode = mode;
         p().songControl.ApplyRepeatMode();
-        EXPECT_EQ(w.Get(Control::eLabel, 7).Caption, QLatin1String(labels[mode]));
-        EXPECT_EQ(w.Get(Control::eLabel, 7).ToolTip, Text(391 + mode));
+        EXPECT_EQ(w.Get(Control::eLabel, RepeatModeLabel).Caption, QLatin1String(labels[mode]));
+        EXPECT_EQ(w.Get(Control::eLabel, RepeatModeLabel).ToolTip, Text(391 + mode));
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(w.Menu(QStringLiteral("mCMenu"), 7 + i).Checked, i == mode);
             EXPECT_EQ(w.Menu(QStringLiteral("mIMenu"), 11 + i).Checked, i == mode);
@@ -277,7 +277,7 @@ TEST_F(SongControlTest, WithFadingAChangeWhilePlayingShowsTheTitleFadesOutAndOpe
     const int old = Channel();
     QString shownDuringFade;
     clock.OnDoEvents = [&] {
-        if (p().guards.FadeBusy) shownDuringFade = p().window.Get(Control::eLabel, 9).Caption;
+        if (p().guards.FadeBusy) shownDuringFade = p().window.Get(Control::eLabel, TitleLabel).Caption;
     };
     p().playlist.CurrentEntry = 1;
     ASSERT_TRUE(p().songControl.OpenSong({.fadeOld = true}));

@@ -60,7 +60,7 @@ TEST_F(SoundSetupTest, AutodetectWithoutADeviceSaysSoOnce) {
     ASSERT_TRUE(p().sound.InitSound(true));
     EXPECT_TRUE(p().sound.NoDevice());
     EXPECT_EQ(p().window.Get(Control::eText).Caption, Text(518));
-    p().window.SetCaption(Control::eText, 0, QString());
+    p().window.SetCaption(Control::eText, InfoText, QString());
     p().sound.InitSound(false);
     EXPECT_TRUE(p().window.Get(Control::eText).Caption.isEmpty()); // once
     p().settings.OutputMode = 1;

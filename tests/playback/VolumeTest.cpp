@@ -38,14 +38,14 @@ TEST_F(VolumeTest, LevelShowsInTooltipKnobAndMenuChecks) {
     v.SetVolume(255, true);
     v.SetVolume(200, true);
     const WindowState& w = p().window;
-    EXPECT_EQ(w.Get(Control::eLabel, 6).ToolTip, Text(390, QStringLiteral("78")));
+    EXPECT_EQ(w.Get(Control::eLabel, VolumeLabel).ToolTip, Text(390, QStringLiteral("78")));
     EXPECT_EQ(v.VolumeStep, 8);
     EXPECT_TRUE(w.Menu(QStringLiteral("mCVolume"), 11).Checked);
     EXPECT_TRUE(w.Menu(QStringLiteral("mIVolume"), 8).Checked);
     EXPECT_FALSE(w.Menu(QStringLiteral("mCVolume"), 13).Checked) << "the old check is removed";
     EXPECT_FALSE(w.Menu(QStringLiteral("mIVolume"), 10).Checked);
     // The knob of 3 pixels travels over the bar's 127: (124 x 200) / 255.
-    EXPECT_EQ(w.Get(Control::ePic, 2).Value, 97);
+    EXPECT_EQ(w.Get(Control::ePic, VolumeBar).Value, 97);
 }
 
 TEST_F(VolumeTest, UpAndDownStopAtTheEndsAndDisableTheirItems) {
@@ -84,13 +84,13 @@ TEST_F(VolumeTest, MenusAreIgnoredWhileBusyAndTheBarWhileWorking) {
 
 TEST_F(VolumeTest, VolumeBarClickSetsTheLevelAndTheClockHidesTheBarAfterFiveTicks) {
     StartClock();
-    p().window.SetVisible(Control::ePic, 2, true);
+    p().window.SetVisible(Control::ePic, VolumeBar, true);
     p().volume.VolumeBarMouse(63);
     EXPECT_EQ(p().settings.Volume, 63 * 255 / 127);
     RunSeconds(4);
-    EXPECT_TRUE(p().window.Get(Control::ePic, 2).Visible);
+    EXPECT_TRUE(p().window.Get(Control::ePic, VolumeBar).Visible);
     RunSeconds(1);
-    EXPECT_FALSE(p().window.Get(Control::ePic, 2).Visible);
+    EXPECT_FALSE(p().window.Get(Control::ePic, VolumeBar).Visible);
     p().volume.VolumeBarMouse(500);
     EXPECT_EQ(p().settings.Volume, 255);
 }

@@ -88,9 +88,9 @@ TEST_F(PlaylistTest, RemovingTheOnlySongRemovesItsHeaderToo) {
     playlist.RemoveEntry(1);
     EXPECT_EQ(playlist.EntryCount(), 0);
     EXPECT_EQ(playlist.rowCount(), 0);
-    EXPECT_FALSE(window.Get(Control::eLabel, 8).Enabled);
-    EXPECT_FALSE(window.Get(Control::eButton, 0).Enabled);
-    EXPECT_EQ(window.Get(Control::eLabel, 8).Caption, "");
+    EXPECT_FALSE(window.Get(Control::eLabel, DirectoryLabel).Enabled);
+    EXPECT_FALSE(window.Get(Control::eButton, DirectoriesButton).Enabled);
+    EXPECT_EQ(window.Get(Control::eLabel, DirectoryLabel).Caption, "");
     EXPECT_EQ(window.HorizontalExtent, 0);
 }
 
@@ -137,13 +137,13 @@ TEST_F(PlaylistTest, FindEntryLooksAtTheCurrentEntryFirstAndComparesExactly) {
 TEST_F(PlaylistTest, TheDirectoryListHoldsTheHeaders) {
     Fill({"»a", "    1"});
     playlist.FillDirList();
-    EXPECT_FALSE(window.Get(Control::eLabel, 8).Enabled); // one header: nothing to choose
-    EXPECT_EQ(window.Get(Control::eLabel, 8).Caption, "»a");
+    EXPECT_FALSE(window.Get(Control::eLabel, DirectoryLabel).Enabled); // one header: nothing to choose
+    EXPECT_EQ(window.Get(Control::eLabel, DirectoryLabel).Caption, "»a");
 
     Fill({"»b", "    22"});
     playlist.FillDirList();
-    EXPECT_TRUE(window.Get(Control::eLabel, 8).Enabled);
-    EXPECT_TRUE(window.Get(Control::eButton, 0).Enabled);
+    EXPECT_TRUE(window.Get(Control::eLabel, DirectoryLabel).Enabled);
+    EXPECT_TRUE(window.Get(Control::eButton, DirectoriesButton).Enabled);
     EXPECT_EQ(playlist.DirList().stringList(), (QStringList{"»a", "»b"}));
     EXPECT_EQ(playlist.DirRowEntry(), (std::vector<int>{0, 2}));
     EXPECT_EQ(window.HorizontalExtent, 6 * 7 + 4);

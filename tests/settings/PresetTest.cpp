@@ -73,8 +73,8 @@ TEST_F(PresetTest, WhatTheWindowShowsFollowsAPreset) {
     EXPECT_FALSE(w.Menu(QStringLiteral("mOMenu"), 7).Checked);
     EXPECT_TRUE(w.Menu(QStringLiteral("mIMenu"), 21).Visible);
     EXPECT_EQ(w.PanelHeight, 54);
-    EXPECT_FALSE(w.Get(Control::eImage, 0).Visible);
-    EXPECT_EQ(w.Get(Control::eImage, 0).ToolTip, Text(92));
+    EXPECT_FALSE(w.Get(Control::eImage, FormatImage).Visible);
+    EXPECT_EQ(w.Get(Control::eImage, FormatImage).ToolTip, Text(92));
     EXPECT_TRUE(w.Menu(QStringLiteral("mIOptions"), 3).Checked);
     EXPECT_EQ(p().settings.SkipLimits[2], -50);
     EXPECT_EQ(p().settings.DisabledFiles, "10111110");
@@ -88,11 +88,11 @@ TEST_F(PresetTest, TheSpectrumStartsAndStopsWithAPreset) {
     sound.Clear();
     Apply("ShowSpectrum=0\r\n");
     EXPECT_FALSE(p().spectrum.Running);
-    EXPECT_FALSE(p().window.Get(Control::ePic, 3).Visible);
+    EXPECT_FALSE(p().window.Get(Control::ePic, AnalyzerPic).Visible);
     EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
     Apply("ShowSpectrum=1\r\n");
     EXPECT_TRUE(p().spectrum.Running);
-    EXPECT_TRUE(p().window.Get(Control::ePic, 3).Visible);
+    EXPECT_TRUE(p().window.Get(Control::ePic, AnalyzerPic).Visible);
     EXPECT_TRUE(clock.TimerRunning(SpectrumTimerId));
     EXPECT_EQ(sound.CallsStartingWith("FSOUND_DSP_SetActive").size(), 2u);
     // Minimized, the analyzer waits for the window to come back.
@@ -108,7 +108,7 @@ TEST_F(PresetTest, NoSpectrumSwitchKeepsTheAnalyzerOff) {
     ASSERT_TRUE(Start({QStringLiteral("/NOSPECTRUM")}));
     Apply("ShowSpectrum=1\r\n");
     EXPECT_FALSE(p().spectrum.Running);
-    EXPECT_FALSE(p().window.Get(Control::ePic, 3).Visible);
+    EXPECT_FALSE(p().window.Get(Control::ePic, AnalyzerPic).Visible);
 }
 
 TEST_F(PresetTest, AMissingPresetDoesNothing) {

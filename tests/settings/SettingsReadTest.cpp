@@ -141,7 +141,7 @@ TEST_F(SettingsReading, WhatTheWindowShowsFollowsTheSettings) {
     auto visible = [&](const char* menu, int i) { return w.Menu(QLatin1String(menu), i).Visible; };
     EXPECT_FALSE(checked("mOMenu", 0) || checked("mIOptions", 0)); // fading
     EXPECT_FALSE(checked("mOMenu", 1));                            // spectrum
-    EXPECT_FALSE(w.Get(Control::ePic, 3).Visible);
+    EXPECT_FALSE(w.Get(Control::ePic, AnalyzerPic).Visible);
     EXPECT_FALSE(checked("mOMenu", 2));
     EXPECT_EQ(w.PanelHeight, 54);
     EXPECT_FALSE(checked("mOMenu", 4));
@@ -151,7 +151,7 @@ TEST_F(SettingsReading, WhatTheWindowShowsFollowsTheSettings) {
               (std::vector<bool>{false, true, false}));
     EXPECT_EQ((std::vector<bool>{checked("mIOptions", 4), checked("mIOptions", 5), checked("mIOptions", 6)}),
               (std::vector<bool>{false, true, false}));
-    EXPECT_FALSE(w.Get(Control::eImage, 0).Visible);
+    EXPECT_FALSE(w.Get(Control::eImage, FormatImage).Visible);
     for (auto [menu, i] :
          {std::pair{"mUMenu", 2}, {"mUMenu", 3}, {"mPMenu", 18}, {"mPMenu", 19}, {"mIMenu", 21}})
         EXPECT_TRUE(visible(menu, i)) << menu << i;

@@ -105,10 +105,10 @@ TEST_F(SetupDialogTest, CheckBoxesCarryTheirEffectsBeyondTheSetting) {
     EXPECT_FALSE(p().window.Menu("mPMenu", 18).Visible);
 
     dialog.OptionClick(23, false);
-    EXPECT_FALSE(p().window.Get(Control::eImage, 0).Visible);
+    EXPECT_FALSE(p().window.Get(Control::eImage, FormatImage).Visible);
     dialog.OptionClick(23, true);
-    EXPECT_TRUE(p().window.Get(Control::eImage, 0).Visible);
-    EXPECT_EQ(p().window.Get(Control::eImage, 0).ToolTip, Text(92));
+    EXPECT_TRUE(p().window.Get(Control::eImage, FormatImage).Visible);
+    EXPECT_EQ(p().window.Get(Control::eImage, FormatImage).ToolTip, Text(92));
 
     // The global keys are grabbed and let go only when the setting really changes.
     dialog.OptionClick(7, true);

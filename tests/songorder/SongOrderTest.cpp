@@ -145,7 +145,8 @@ TEST_F(SongOrderTest, MiniDiskModePausesThreeSecondsWithTheStopControlLit) {
     PlayEntry(1);
     bool litWhileSilent = false;
     clock.OnDoEvents = [&] {
-        if (p().window.Get(Control::eLabel, 3).Highlighted && p().play.SongKind == NoSong && p().guards.Busy)
+        if (p().window.Get(Control::eLabel, StopLabel).Highlighted && p().play.SongKind == NoSong &&
+            p().guards.Busy)
             litWhileSilent = true;
     };
     RunSeconds(110);
@@ -157,7 +158,7 @@ TEST_F(SongOrderTest, MiniDiskModePausesThreeSecondsWithTheStopControlLit) {
     EXPECT_GE(opened[1] - closed[0], 300);
     EXPECT_LE(opened[1] - closed[0], 310);
     EXPECT_TRUE(litWhileSilent);
-    EXPECT_FALSE(p().window.Get(Control::eLabel, 3).Highlighted);
+    EXPECT_FALSE(p().window.Get(Control::eLabel, StopLabel).Highlighted);
     EXPECT_TRUE(p().play.Playing);
 }
 

@@ -65,7 +65,7 @@ TEST_F(TimerDialogTest, CancelLeavesTheTimerAsItWas) {
     EXPECT_EQ(t().TimerMode, EndAfterDelay);
     EXPECT_EQ(t().TimerTarget, 8 * 60);
     EXPECT_TRUE(t().TimerShutdown);
-    EXPECT_EQ(p().window.Get(Control::eImage, 1).Picture, 231);
+    EXPECT_EQ(p().window.Get(Control::eImage, TimerImage).Picture, 231);
     EXPECT_TRUE(view.Messages.empty());
 }
 
@@ -88,7 +88,7 @@ TEST_F(TimerDialogTest, AnInvalidTimeKeepsTheDialogOpenAndTheCommandsIgnored) {
     EXPECT_FALSE(clock.TimerRunning(TimerDialogTimerId));
     EXPECT_EQ(t().TimerMode, StartAtTime);
     EXPECT_EQ(t().TimerTarget, 8 * 60 + 15);
-    EXPECT_EQ(p().window.Get(Control::eImage, 1).ToolTip, Text(401, QStringLiteral("08:15")));
+    EXPECT_EQ(p().window.Get(Control::eImage, TimerImage).ToolTip, Text(401, QStringLiteral("08:15")));
 }
 
 TEST_F(TimerDialogTest, OpeningTakesOverTheTimerAndClosingSetsItAgain) {
@@ -117,7 +117,7 @@ TEST_F(TimerDialogTest, OpeningTakesOverTheTimerAndClosingSetsItAgain) {
         TimerDialog dialog(p());
         dialog.Load();
         EXPECT_EQ(t().TimerMode, TimerOff) << c.what;
-        EXPECT_EQ(p().window.Get(Control::eImage, 1).Picture, 230) << c.what;
+        EXPECT_EQ(p().window.Get(Control::eImage, TimerImage).Picture, 230) << c.what;
         EXPECT_EQ(dialog.fields.mode, c.mode) << c.what;
         EXPECT_EQ(dialog.fields.times[c.mode - 1], c.shown) << c.what;
         EXPECT_EQ(dialog.fields.shutdown, c.shutdown) << c.what;

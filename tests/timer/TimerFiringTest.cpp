@@ -52,7 +52,7 @@ TEST_P(TimerFiring, FiresOnceInItsMinute) {
     clock.Advance(100); // 07:30:00
     EXPECT_EQ(t().TimerMode, TimerOff);
     EXPECT_FALSE(t().TimerShutdown);
-    EXPECT_EQ(p().window.Get(Control::eImage, 1).ToolTip, Text(400));
+    EXPECT_EQ(p().window.Get(Control::eImage, TimerImage).ToolTip, Text(400));
     EXPECT_EQ(p().play.Playing, c.playingAfter);
     EXPECT_FALSE(p().play.Paused);
     EXPECT_EQ(Opened(), c.opensAfter);
@@ -113,14 +113,14 @@ TEST_F(TimerClock, AnEndTimerOfHalfAnHourSetAtTenFifteenFortyFiresAtTenFortyFive
 TEST_F(TimerClock, TheIndicatorKeepsTheTimeLeftCurrent) {
     SetTimeOfDay(clock, 10, 0, 0);
     p().commands.DoCommand(517, 0); // end playback in 120 minutes
-    EXPECT_EQ(p().window.Get(Control::eImage, 1).ToolTip, Text(404, QStringLiteral("02:00")));
+    EXPECT_EQ(p().window.Get(Control::eImage, TimerImage).ToolTip, Text(404, QStringLiteral("02:00")));
     clock.Advance(6100);
-    EXPECT_EQ(p().window.Get(Control::eImage, 1).ToolTip, Text(404, QStringLiteral("01:59")));
+    EXPECT_EQ(p().window.Get(Control::eImage, TimerImage).ToolTip, Text(404, QStringLiteral("01:59")));
     // Never more than a minute behind.
     for (int step = 0; step < 200; ++step) {
         clock.Advance(1000);
         const int left = TimerState::MinutesUntil(t().TimerTarget, TimerState::CurrentMinute(clock));
-        const QString tip = p().window.Get(Control::eImage, 1).ToolTip;
+        const QString tip = p().window.Get(Control::eImage, TimerImage).ToolTip;
         EXPECT_TRUE(tip == Text(404, TimerIndicator::ClockText(left)) ||
                     tip == Text(404, TimerIndicator::ClockText(left + 1)))
             << tip.toStdString() << " with " << left << " minutes left";

@@ -18,12 +18,12 @@ protected:
 TEST_F(ControlStripTest, StopFirstAbortsTheQueueThenStopsAndClicksWithinTheGuardAreDropped) {
     p().play.Playing = true;
     Queue(QStringLiteral("/m/next.mp3"));
-    ASSERT_TRUE(p().window.Get(Control::eLabel, 4).Highlighted);
+    ASSERT_TRUE(p().window.Get(Control::eLabel, NextLabel).Highlighted);
 
     Click(3); // first "[]": only the queue goes
     EXPECT_TRUE(p().playlist.NextPath.isEmpty());
-    EXPECT_FALSE(p().window.Get(Control::eLabel, 4).Highlighted);
-    EXPECT_EQ(p().window.Get(Control::eLabel, 3).ToolTip, Text(383));
+    EXPECT_FALSE(p().window.Get(Control::eLabel, NextLabel).Highlighted);
+    EXPECT_EQ(p().window.Get(Control::eLabel, StopLabel).ToolTip, Text(383));
     EXPECT_TRUE(p().play.Playing);
 
     Click(3); // within 0.2 s: dropped
@@ -88,10 +88,10 @@ TEST_F(ControlStripTest, IndicatorLabels) {
 
     // Volume label: the left button toggles the volume bar, the right one pops up the volume menu.
     strip.LabelMouseUp(6, MouseButton::Left);
-    EXPECT_TRUE(w.Get(Control::ePic, 2).Visible);
+    EXPECT_TRUE(w.Get(Control::ePic, VolumeBar).Visible);
     EXPECT_EQ(p().volume.VolumeBarTicks, 5);
     strip.LabelMouseUp(6, MouseButton::Left);
-    EXPECT_FALSE(w.Get(Control::ePic, 2).Visible);
+    EXPECT_FALSE(w.Get(Control::ePic, VolumeBar).Visible);
     EXPECT_EQ(p().volume.VolumeBarTicks, 0);
     strip.LabelMouseUp(6, MouseButton::Right);
 
@@ -106,29 +106,29 @@ TEST_F(ControlStripTest, IndicatorLabels) {
     // Directory label (any button) and title label (left) toggle their drop-down and focus it;
     // the title's right button pops up the current-song menu.
     strip.LabelMouseUp(8, MouseButton::Right);
-    EXPECT_TRUE(w.Get(Control::eDropDown, 0).Visible);
+    EXPECT_TRUE(w.Get(Control::eDropDown, DirectoriesList).Visible);
     strip.LabelMouseUp(8, MouseButton::Left);
-    EXPECT_FALSE(w.Get(Control::eDropDown, 0).Visible);
+    EXPECT_FALSE(w.Get(Control::eDropDown, DirectoriesList).Visible);
     strip.LabelMouseUp(9, MouseButton::Left);
-    EXPECT_TRUE(w.Get(Control::eDropDown, 1).Visible);
+    EXPECT_TRUE(w.Get(Control::eDropDown, HistoryList).Visible);
     strip.LabelMouseUp(9, MouseButton::Right);
     strip.ButtonMouseDown(1);
-    EXPECT_FALSE(w.Get(Control::eDropDown, 1).Visible);
+    EXPECT_FALSE(w.Get(Control::eDropDown, HistoryList).Visible);
 
     EXPECT_EQ(view.Popups, (QStringList{"mCVolume", "mO", "mUMenu"}));
     ASSERT_EQ(view.Focused.size(), 2u);
-    EXPECT_EQ(view.Focused[0], std::pair(Control::eDropDown, 0));
-    EXPECT_EQ(view.Focused[1], std::pair(Control::eDropDown, 1));
+    EXPECT_EQ(view.Focused[0], std::pair<Control, int>(Control::eDropDown, DirectoriesList));
+    EXPECT_EQ(view.Focused[1], std::pair<Control, int>(Control::eDropDown, HistoryList));
 }
 
 TEST_F(ControlStripTest, WhileBusyOnlyTheDirectoryAndTitleLabelsReact) {
     p().SetBusy(true);
     p().controlStrip.LabelMouseUp(6, MouseButton::Left);
     p().controlStrip.LabelMouseUp(7, MouseButton::Left);
-    EXPECT_FALSE(p().window.Get(Control::ePic, 2).Visible);
+    EXPECT_FALSE(p().window.Get(Control::ePic, VolumeBar).Visible);
     EXPECT_EQ(p().settings.RepeatMode, 1);
     p().controlStrip.LabelMouseUp(8, MouseButton::Left);
     p().controlStrip.LabelMouseUp(9, MouseButton::Left);
-    EXPECT_TRUE(p().window.Get(Control::eDropDown, 0).Visible);
-    EXPECT_TRUE(p().window.Get(Control::eDropDown, 1).Visible);
+    EXPECT_TRUE(p().window.Get(Control::eDropDown, DirectoriesList).Visible);
+    EXPECT_TRUE(p().window.Get(Control::eDropDown, HistoryList).Visible);
 }

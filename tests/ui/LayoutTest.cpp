@@ -39,24 +39,24 @@ TEST_F(LayoutTest, PlacesEveryControlByTheLayoutRule) {
         p().layout.Form_Resize();
         const WindowState& w = p().window;
         auto place = [&](Control control, int index) { return w.Get(control, index).Place; };
-        EXPECT_EQ(place(Control::ePic, 3).left(), c.spectrumLeft);
-        EXPECT_EQ(place(Control::ePicX, 0).left(), c.width - 2 * 35 - 8);
-        for (auto [control, index] : {std::pair{Control::lPlayList, 0},
-                                      {Control::eDropDown, 0},
-                                      {Control::eDropDown, 1},
-                                      {Control::ePic, 1},
-                                      {Control::eText, 0}})
+        EXPECT_EQ(place(Control::ePic, AnalyzerPic).left(), c.spectrumLeft);
+        EXPECT_EQ(place(Control::ePicX, StatePicture).left(), c.width - 2 * 35 - 8);
+        for (auto [control, index] : {std::pair{Control::lPlayList, PlayListView},
+                                      {Control::eDropDown, DirectoriesList},
+                                      {Control::eDropDown, HistoryList},
+                                      {Control::ePic, PositionBar},
+                                      {Control::eText, InfoText}})
             EXPECT_EQ(place(control, index).width(), c.fullWidth);
-        EXPECT_EQ(place(Control::eLabel, 8).width(), c.rowWidth);
-        EXPECT_EQ(place(Control::eButton, 0).left(), 8 + c.rowWidth);
-        EXPECT_EQ(place(Control::eButton, 1).left(), 8 + c.rowWidth);
-        EXPECT_EQ(place(Control::eLabel, 9).left(), c.titleLeft);
-        EXPECT_EQ(place(Control::eLabel, 9).width(), c.titleWidth);
-        EXPECT_EQ(place(Control::lPlayList, 0).height(), c.listHeight);
-        EXPECT_EQ(place(Control::eDropDown, 0).height(), c.dropHeight);
-        EXPECT_EQ(place(Control::eDropDown, 1).height(), c.dropHeight);
-        EXPECT_EQ(place(Control::eDropDown, 1).top(), c.drop1Top);
-        EXPECT_EQ(place(Control::ePic, 0), QRect(0, c.panelTop, c.width, 91));
+        EXPECT_EQ(place(Control::eLabel, DirectoryLabel).width(), c.rowWidth);
+        EXPECT_EQ(place(Control::eButton, DirectoriesButton).left(), 8 + c.rowWidth);
+        EXPECT_EQ(place(Control::eButton, HistoryButton).left(), 8 + c.rowWidth);
+        EXPECT_EQ(place(Control::eLabel, TitleLabel).left(), c.titleLeft);
+        EXPECT_EQ(place(Control::eLabel, TitleLabel).width(), c.titleWidth);
+        EXPECT_EQ(place(Control::lPlayList, PlayListView).height(), c.listHeight);
+        EXPECT_EQ(place(Control::eDropDown, DirectoriesList).height(), c.dropHeight);
+        EXPECT_EQ(place(Control::eDropDown, HistoryList).height(), c.dropHeight);
+        EXPECT_EQ(place(Control::eDropDown, HistoryList).top(), c.drop1Top);
+        EXPECT_EQ(place(Control::ePic, PanelPic), QRect(0, c.panelTop, c.width, 91));
     }
 }
 
@@ -65,7 +65,7 @@ TEST_F(LayoutTest, PanelHeightMovesTheListEnd) {
     p().window.SetPanelHeight(54);
     p().layout.Form_Resize();
     EXPECT_EQ(p().window.Get(Control::lPlayList).Place.height(), 394 - 54 - 40);
-    EXPECT_EQ(p().window.Get(Control::ePic, 0).Place, QRect(0, 394 - 54, 374, 54));
+    EXPECT_EQ(p().window.Get(Control::ePic, PanelPic).Place, QRect(0, 394 - 54, 374, 54));
 }
 
 TEST_F(LayoutTest, RecordsTheNormalRectangleOnly) {
@@ -156,16 +156,16 @@ TEST_F(LayoutTest, ThePanelFitsTheWindowFont) {
             EXPECT_GE(w.Get(Control::eLabel, i).Place.width(),
                       view.LabelSize(w.Get(Control::eLabel, i).Caption).width());
         }
-        EXPECT_EQ(w.Get(Control::eImage, 1).Place.left(), c.timerLeft);
-        EXPECT_EQ(w.Get(Control::eText, 0).Place.top(), c.textTop);
-        EXPECT_EQ(w.Get(Control::eText, 0).Place.height(), c.textHeight2);
+        EXPECT_EQ(w.Get(Control::eImage, TimerImage).Place.left(), c.timerLeft);
+        EXPECT_EQ(w.Get(Control::eText, InfoText).Place.top(), c.textTop);
+        EXPECT_EQ(w.Get(Control::eText, InfoText).Place.height(), c.textHeight2);
         // The least width keeps the analyzer, placed midway, 8 pixels from the right edge.
         EXPECT_EQ(w.MinimumClientWidth, c.leastWidth);
         view.Shown = WindowShow::Normal;
         view.Client = QSize(300, 394); // narrow: the spectrum box stays right of the timer image
         p().layout.Form_Resize();
-        EXPECT_EQ(w.Get(Control::ePic, 3).Place.left(), c.spectrumMin);
-        EXPECT_EQ(w.Get(Control::ePic, 0).Place, QRect(0, 394 - c.panel, 300, c.panel));
+        EXPECT_EQ(w.Get(Control::ePic, AnalyzerPic).Place.left(), c.spectrumMin);
+        EXPECT_EQ(w.Get(Control::ePic, PanelPic).Place, QRect(0, 394 - c.panel, 300, c.panel));
     }
 }
 

@@ -96,11 +96,11 @@ TEST_F(MenuCommandsTest, FileInfosSetThePanelHeightAndSpectrumStartsAndStops) {
     EXPECT_TRUE(p().settings.ShowSpectrum);
     EXPECT_TRUE(p().spectrum.Running);
     EXPECT_TRUE(clock.TimerRunning(SpectrumTimerId));
-    EXPECT_TRUE(p().window.Get(Control::ePic, 3).Visible);
+    EXPECT_TRUE(p().window.Get(Control::ePic, AnalyzerPic).Visible);
     Choose("mOMenu", 1);
     EXPECT_FALSE(p().spectrum.Running);
     EXPECT_FALSE(clock.TimerRunning(SpectrumTimerId));
-    EXPECT_FALSE(p().window.Get(Control::ePic, 3).Visible);
+    EXPECT_FALSE(p().window.Get(Control::ePic, AnalyzerPic).Visible);
     EXPECT_FALSE(Checked("mOMenu", 1));
 }
 
@@ -151,7 +151,7 @@ TEST_F(MenuCommandsTest, OtherItems) {
     Choose("mIMenu", 25); // the tray's "Reset sound system" restarts the sound system
     EXPECT_THAT(sound.Calls, testing::Contains("FSOUND_Close()"));
     Choose("mCMenu", 16);
-    EXPECT_TRUE(p().window.Get(Control::eDropDown, 1).Visible);
+    EXPECT_TRUE(p().window.Get(Control::eDropDown, HistoryList).Visible);
 }
 
 TEST_F(MenuCommandsTest, ItemsThatCannotBeReachedDoNothing) {

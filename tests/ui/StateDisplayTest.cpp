@@ -29,15 +29,15 @@ TEST_F(StateDisplayTest, CaptionIconAndHighlightFollowThePlayState) {
     EXPECT_EQ(w.Icon, 201);
     EXPECT_EQ(p().tray.Tip, "Artist - Song");
     EXPECT_EQ(p().tray.Icon, 201);
-    EXPECT_TRUE(w.Get(Control::eLabel, 1).Highlighted);
+    EXPECT_TRUE(w.Get(Control::eLabel, PlayLabel).Highlighted);
     EXPECT_TRUE(Menu("mIMenu", 3).Checked);
     EXPECT_TRUE(Menu("mMMenu", 1).Checked);
 
     play.Paused = true;
     Update();
     EXPECT_EQ(w.Icon, 202);
-    EXPECT_FALSE(w.Get(Control::eLabel, 1).Highlighted);
-    EXPECT_TRUE(w.Get(Control::eLabel, 2).Highlighted);
+    EXPECT_FALSE(w.Get(Control::eLabel, PlayLabel).Highlighted);
+    EXPECT_TRUE(w.Get(Control::eLabel, PauseLabel).Highlighted);
     EXPECT_FALSE(Menu("mIMenu", 3).Checked);
     EXPECT_TRUE(Menu("mIMenu", 4).Checked);
     EXPECT_FALSE(Menu("mMMenu", 1).Checked);
@@ -47,7 +47,7 @@ TEST_F(StateDisplayTest, CaptionIconAndHighlightFollowThePlayState) {
     Update();
     EXPECT_EQ(w.Icon, 200);
     EXPECT_EQ(w.Caption, Text(0));
-    EXPECT_FALSE(w.Get(Control::eLabel, 2).Highlighted);
+    EXPECT_FALSE(w.Get(Control::eLabel, PauseLabel).Highlighted);
     EXPECT_FALSE(Menu("mIMenu", 4).Checked);
 }
 
@@ -113,9 +113,9 @@ TEST_F(StateDisplayTest, TheQueueIsShownAndCleared) {
     p().settings.RepeatMode = 0;
     p().playlist.NextPath = QStringLiteral("/music/album/next song.mod");
     p().UpdateDisplay(DisplayUpdate::QueueSet);
-    EXPECT_TRUE(w.Get(Control::eLabel, 4).Highlighted);
-    EXPECT_EQ(w.Get(Control::eLabel, 4).ToolTip, "next song.mod");
-    EXPECT_EQ(w.Get(Control::eLabel, 3).ToolTip, Text(384));
+    EXPECT_TRUE(w.Get(Control::eLabel, NextLabel).Highlighted);
+    EXPECT_EQ(w.Get(Control::eLabel, NextLabel).ToolTip, "next song.mod");
+    EXPECT_EQ(w.Get(Control::eLabel, StopLabel).ToolTip, Text(384));
     EXPECT_EQ(Menu("mCMenu", 3).Caption, Text(225));
     EXPECT_EQ(Menu("mPMenu", 4).Caption, Text(255));
     EXPECT_EQ(Menu("mIMenu", 5).Caption, Text(315));
@@ -124,9 +124,9 @@ TEST_F(StateDisplayTest, TheQueueIsShownAndCleared) {
 
     p().UpdateDisplay(DisplayUpdate::QueueCleared);
     EXPECT_TRUE(p().playlist.NextPath.isEmpty());
-    EXPECT_FALSE(w.Get(Control::eLabel, 4).Highlighted);
-    EXPECT_EQ(w.Get(Control::eLabel, 4).ToolTip, Text(385));
-    EXPECT_EQ(w.Get(Control::eLabel, 3).ToolTip, Text(383));
+    EXPECT_FALSE(w.Get(Control::eLabel, NextLabel).Highlighted);
+    EXPECT_EQ(w.Get(Control::eLabel, NextLabel).ToolTip, Text(385));
+    EXPECT_EQ(w.Get(Control::eLabel, StopLabel).ToolTip, Text(383));
     EXPECT_EQ(Menu("mCMenu", 3).Caption, Text(224));
     EXPECT_EQ(Menu("mPMenu", 4).Caption, Text(254));
     EXPECT_EQ(Menu("mIMenu", 5).Caption, Text(314));

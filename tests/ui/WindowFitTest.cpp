@@ -216,7 +216,7 @@ TEST_F(WindowFit, TheAnalyzersLastBarIsDrawnInsideTheWindow) {
     QApplication::processEvents();
     const QImage drawn = window->grab().toImage();
     const qreal ratio = drawn.devicePixelRatio();
-    const QWidget* box = window->Widget(Control::ePic, 3);
+    const QWidget* box = window->Widget(Control::ePic, AnalyzerPic);
     const QPoint origin = box->mapTo(window, QPoint(0, 0));
     const QColor colour = QColor::fromRgba(p().spectrum.Color());
     const int barLeft = FrequencyAnalyzer::BandWidth * (FrequencyAnalyzer::Bands - 1);

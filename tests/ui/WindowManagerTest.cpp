@@ -115,7 +115,7 @@ TEST_F(WindowManager, TheFirstShownWindowFollowsTheLayoutRule) {
         ASSERT_TRUE(SpinUntil([&] { return window->isVisible(); }));
         const QSize client = window->centralWidget()->size();
         EXPECT_GT(client.width(), 500);
-        EXPECT_EQ(window->Widget(Control::ePic, 0)->geometry(),
+        EXPECT_EQ(window->Widget(Control::ePic, PanelPic)->geometry(),
                   QRect(0, client.height() - c.panel, client.width(), c.panel));
         EXPECT_EQ(list->geometry(), QRect(8, 32, client.width() - 16, client.height() - c.panel - 40));
     }
@@ -200,7 +200,7 @@ TEST_F(WindowManager, TheStripsTextsFitTheirBoxes) {
             EXPECT_GT(label->x(), right) << label->text().toStdString();
             right = label->geometry().right();
         }
-        EXPECT_GT(window->Widget(Control::eImage, 1)->x(), right);
+        EXPECT_GT(window->Widget(Control::eImage, TimerImage)->x(), right);
     }
     QApplication::setFont(original);
 }

@@ -128,12 +128,12 @@ TEST_F(WindowTest, WidgetsFollowTheLayoutRule) {
     window->resize(600, 500);
     QApplication::processEvents();
     const QSize client = window->centralWidget()->size();
-    QWidget* list = window->Widget(Control::lPlayList, 0);
+    QWidget* list = window->Widget(Control::lPlayList, PlayListView);
     EXPECT_EQ(list->geometry(), QRect(8, 32, client.width() - 16, client.height() - 91 - 40));
-    QWidget* panel = window->Widget(Control::ePic, 0);
+    QWidget* panel = window->Widget(Control::ePic, PanelPic);
     EXPECT_EQ(panel->geometry(), QRect(0, client.height() - 91, client.width(), 91));
-    EXPECT_GE(window->Widget(Control::ePic, 3)->x(), 232);
-    QWidget* drop = window->Widget(Control::eDropDown, 1);
+    EXPECT_GE(window->Widget(Control::ePic, AnalyzerPic)->x(), 232);
+    QWidget* drop = window->Widget(Control::eDropDown, HistoryList);
     EXPECT_EQ(drop->geometry().bottom() + 1, client.height() - 91);
 
     window->resize(12, 100); // as small as the window goes: nothing negative, no error
@@ -143,8 +143,8 @@ TEST_F(WindowTest, WidgetsFollowTheLayoutRule) {
     EXPECT_EQ(list->height(), std::max(narrow.height() - 91 - 40, 0));
     // The spectrum box stays 6 pixels right of the timer image (232 with the designed strip), and
     // the window stays wide enough to hold it.
-    const int timerRight = window->Widget(Control::eImage, 1)->geometry().right() + 1;
-    const QRect spectrum = window->Widget(Control::ePic, 3)->geometry();
+    const int timerRight = window->Widget(Control::eImage, TimerImage)->geometry().right() + 1;
+    const QRect spectrum = window->Widget(Control::ePic, AnalyzerPic)->geometry();
     EXPECT_GE(spectrum.x(), std::max(timerRight + 6, 232));
     EXPECT_LE(spectrum.right() + 8, narrow.width() - 1);
 }
@@ -159,21 +159,21 @@ TEST_F(WindowTest, StripClicksReachTheLogicAndTheQueueShows) {
     list.NextPath = QStringLiteral("/m/next.mp3");
     list.NextEntry = 1;
     p().UpdateDisplay(DisplayUpdate::QueueSet);
-    auto* next = static_cast<QLabel*>(window->Widget(Control::eLabel, 4));
+    auto* next = static_cast<QLabel*>(window->Widget(Control::eLabel, NextLabel));
     EXPECT_TRUE(next->autoFillBackground());
     EXPECT_EQ(next->toolTip(), "next.mp3");
     EXPECT_EQ(next->text(), ">>");
     EXPECT_EQ(Action("mCMenu", 3)->text(), "S&top / abort next song (v)");
 
-    Release(window->Widget(Control::eLabel, 3), Qt::LeftButton); // "[]" aborts the queue only
+    Release(window->Widget(Control::eLabel, StopLabel), Qt::LeftButton); // "[]" aborts the queue only
     EXPECT_TRUE(list.NextPath.isEmpty());
     EXPECT_FALSE(next->autoFillBackground());
     EXPECT_TRUE(p().play.Playing);
 
-    Release(window->Widget(Control::eLabel, 7), Qt::LeftButton); // repeat label
+    Release(window->Widget(Control::eLabel, RepeatModeLabel), Qt::LeftButton); // repeat label
     EXPECT_EQ(p().settings.RepeatMode, 2);
-    Release(window->Widget(Control::eLabel, 8), Qt::LeftButton); // directory label
-    EXPECT_TRUE(window->Widget(Control::eDropDown, 0)->isVisible());
+    Release(window->Widget(Control::eLabel, DirectoryLabel), Qt::LeftButton); // directory label
+    EXPECT_TRUE(window->Widget(Control::eDropDown, DirectoriesList)->isVisible());
 }
 
 TEST_F(WindowTest, CaptionAndIconFollowTheState) {
@@ -185,7 +185,7 @@ TEST_F(WindowTest, CaptionAndIconFollowTheState) {
     EXPECT_FALSE(window->windowIcon().isNull());
     p().guards.Refreshing = true;
     p().UpdateDisplay(DisplayUpdate::State);
-    auto* picX = static_cast<QLabel*>(window->Widget(Control::ePicX, 0));
+    auto* picX = static_cast<QLabel*>(window->Widget(Control::ePicX, StatePicture));
     EXPECT_TRUE(picX->isVisible());
     EXPECT_FALSE(picX->pixmap().isNull());
     EXPECT_EQ(picX->toolTip(), "Refreshing");
@@ -197,25 +197,25 @@ TEST_F(WindowTest, CaptionAndIconFollowTheState) {
 TEST_F(WindowTest, PicturesShownAreThoseTheStateNames) {
     Start();
     WindowState& w = p().window;
-    auto* picX = static_cast<QLabel*>(window->Widget(Control::ePicX, 0));
+    auto* picX = static_cast<QLabel*>(window->Widget(Control::ePicX, StatePicture));
     const auto shows = [picX](int picture) {
         const QImage expected = PicturePixmap(picture, picX->size(), picX->devicePixelRatioF()).toImage();
         return !expected.isNull() && picX->pixmap().toImage() == expected;
     };
     ASSERT_FALSE(picX->isVisible());
-    w.SetPicture(Control::ePicX, 0, 210);
-    w.SetPicture(Control::ePicX, 0, 211);
-    w.SetVisible(Control::ePicX, 0, true);
+    w.SetPicture(Control::ePicX, StatePicture, 210);
+    w.SetPicture(Control::ePicX, StatePicture, 211);
+    w.SetVisible(Control::ePicX, StatePicture, true);
     EXPECT_TRUE(shows(211));
-    w.SetPicture(Control::ePicX, 0, 210);
+    w.SetPicture(Control::ePicX, StatePicture, 210);
     EXPECT_TRUE(shows(210));
-    w.SetPlace(Control::ePicX, 0, {312, 40, 24, 24});
+    w.SetPlace(Control::ePicX, StatePicture, {312, 40, 24, 24});
     EXPECT_TRUE(shows(210));
     // Text in the picture's place, then the same picture again.
-    w.SetPicture(Control::ePicX, 0, 0);
-    w.SetCaption(Control::ePicX, 0, QStringLiteral("text"));
+    w.SetPicture(Control::ePicX, StatePicture, 0);
+    w.SetCaption(Control::ePicX, StatePicture, QStringLiteral("text"));
     EXPECT_TRUE(picX->pixmap().isNull());
-    w.SetPicture(Control::ePicX, 0, 210);
+    w.SetPicture(Control::ePicX, StatePicture, 210);
     EXPECT_TRUE(shows(210));
 
     // The window icon offers the desktop its sizes and draws each as the picture.
