@@ -46,6 +46,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Loaded at run time, so dpkg-shlibdeps cannot see them: the MIDI decoder's sound font and the bus
 # that remote commands and MPRIS use.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "timgm6mb-soundfont, dbus-session-bus | dbus")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio, qt6-wayland")
 set(CPACK_GENERATOR DEB)
 include(CPack)

@@ -6,7 +6,7 @@
 set -euo pipefail
 
 build_packages=(
-    cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins
+    cmake ninja-build g++ pkg-config qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-wayland
     libavformat-dev libavcodec-dev libswresample-dev libavutil-dev libmpg123-dev libopenmpt-dev
     libfluidsynth-dev libjack-jackd2-dev timgm6mb-soundfont libcdio-dev libcdio-paranoia-dev
     libpulse-dev libasound2-dev libkissfft-dev libxcb-keysyms1-dev libgtest-dev libgmock-dev
@@ -16,7 +16,7 @@ test_packages=(
     xvfb xauth x11-apps x11-utils imagemagick xdotool openbox trayer dbus playerctl qdbus-qt6 libglib2.0-bin
     ffmpeg sox lame vorbis-tools pipewire pipewire-pulse pipewire-alsa wireplumber pulseaudio-utils
     alsa-utils libtag1-dev clang libclang-rt-14-dev clang-format-14 time hyperfine xdg-utils
-    desktop-file-utils appstream dpkg-dev file git
+    desktop-file-utils appstream dpkg-dev file git weston
 )
 
 wanted=("${build_packages[@]}")

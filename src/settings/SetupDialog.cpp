@@ -33,6 +33,7 @@ constexpr int FirstSettingList = 2;
 constexpr const char* SkipSettings[] = {"SkipStreams", "SkipTrackers", "SkipCDAudio"};
 constexpr int FirstSkipBox = 19;
 constexpr int RunAtLogin = 0, RegisterPlaylists = 2, DefaultProgram = 3;
+constexpr int GlobalKeysBox = SetupControls::GlobalKeysBox;
 
 // The file type whose box is eOptions(index), or -1.
 int FileTypeOf(int index) {
@@ -104,6 +105,10 @@ void SetupDialog::Load() {
     c_ = SetupControls{};
     c_.enabled = enabled;
     c_.optionEnabled.fill(true);
+    if (!p_.system.keys->Available()) {
+        c_.optionEnabled[GlobalKeysBox] = false;
+        c_.globalKeysNote = Text(700);
+    }
     c_.textEnabled.fill(true);
     c_.listEnabled.fill(true);
 

@@ -18,6 +18,7 @@ struct SetupControls {
     // The box of file type `type` (0..7, the positions of DisabledFiles): eOptions(11..17) for the
     // seven types of old, eOptions(28) for FLAC/Opus/AAC/WavPack.
     static constexpr int FileTypeBox(int type) { return type < 7 ? 11 + type : 28; }
+    static constexpr int GlobalKeysBox = 7; // "Enable Ctrl+Alt+Playkeys"
     static constexpr int Lists = 5;
     static constexpr int Texts = 3;
 
@@ -32,7 +33,10 @@ struct SetupControls {
     bool closeIsDefault = false;
     bool soundChoicesMarked = false; // cPic: the coloured mark behind the two sound lists
     QString outputNote;              // below the sound lists: what the output in use means
-    bool enabled = true;             // the main window disables the dialog (crossfade, sound reset)
+    // Where the desktop gives no program the keys of the whole desktop (Wayland), the Ctrl+Alt
+    // box is disabled and says why here (its tool tip); empty where the keys work.
+    QString globalKeysNote;
+    bool enabled = true; // the main window disables the dialog (crossfade, sound reset)
     int page = 0;
 };
 

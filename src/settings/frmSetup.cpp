@@ -313,6 +313,7 @@ void frmSetup::ShowControls() {
         eOptions[i]->setChecked(c.ticked[i]);
         eOptions[i]->setEnabled(c.optionEnabled[i]);
     }
+    if (!c.globalKeysNote.isEmpty()) eOptions[SetupControls::GlobalKeysBox]->setToolTip(c.globalKeysNote);
     for (int i = 0; i < SetupControls::Lists; ++i) {
         const QSignalBlocker hold(eSndMode[i]);
         QStringList shown;

@@ -133,7 +133,7 @@ TEST_F(PlayerFixture, DropDownButtonsToggleTheirListsAndFocusLossClosesBoth) {
     p().controlStrip.ButtonMouseDown(1);
     EXPECT_TRUE(p().window.Get(Control::eDropDown, HistoryList).Visible);
     ASSERT_EQ(view.Focused.size(), 1u);
-    EXPECT_EQ(view.Focused[0], std::pair<Control, int>(Control::eDropDown, HistoryList));
+    EXPECT_EQ(view.Focused[0], (std::pair<Control, int>(Control::eDropDown, HistoryList)));
     p().guards.Busy = true; // the buttons act even then
     p().controlStrip.ButtonMouseDown(1);
     EXPECT_FALSE(p().window.Get(Control::eDropDown, HistoryList).Visible);

@@ -93,6 +93,20 @@ TEST_F(SetupDialogTest, EachCheckBoxSetsItsSetting) {
     }
 }
 
+// Where the desktop gives no program its keys (Wayland), the Ctrl+Alt box offers nothing that
+// would do nothing: it is disabled and says why; where the keys work it is there as ever.
+TEST_F(SetupDialogTest, TheGlobalKeysBoxSaysWhenTheDesktopHasNoGlobalKeys) {
+    dialog.Load(); // the player's services without a key grabber, as on Wayland
+    EXPECT_FALSE(c().optionEnabled[SetupControls::GlobalKeysBox]);
+    EXPECT_EQ(c().globalKeysNote.toStdString(), Text(700).toStdString());
+    ServiceLog log;
+    FakeGlobalKeys keys(log);
+    p().system.keys = &keys;
+    dialog.Load();
+    EXPECT_TRUE(c().optionEnabled[SetupControls::GlobalKeysBox]);
+    EXPECT_TRUE(c().globalKeysNote.isEmpty());
+}
+
 TEST_F(SetupDialogTest, CheckBoxesCarryTheirEffectsBeyondTheSetting) {
     ServiceLog log;
     FakeGlobalKeys keys(log);

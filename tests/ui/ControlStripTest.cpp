@@ -117,8 +117,8 @@ TEST_F(ControlStripTest, IndicatorLabels) {
 
     EXPECT_EQ(view.Popups, (QStringList{"mCVolume", "mO", "mUMenu"}));
     ASSERT_EQ(view.Focused.size(), 2u);
-    EXPECT_EQ(view.Focused[0], std::pair<Control, int>(Control::eDropDown, DirectoriesList));
-    EXPECT_EQ(view.Focused[1], std::pair<Control, int>(Control::eDropDown, HistoryList));
+    EXPECT_EQ(view.Focused[0], (std::pair<Control, int>(Control::eDropDown, DirectoriesList)));
+    EXPECT_EQ(view.Focused[1], (std::pair<Control, int>(Control::eDropDown, HistoryList)));
 }
 
 TEST_F(ControlStripTest, WhileBusyOnlyTheDirectoryAndTitleLabelsReact) {

@@ -41,7 +41,7 @@ TEST_F(LayoutTest, PlacesEveryControlByTheLayoutRule) {
         auto place = [&](Control control, int index) { return w.Get(control, index).Place; };
         EXPECT_EQ(place(Control::ePic, AnalyzerPic).left(), c.spectrumLeft);
         EXPECT_EQ(place(Control::ePicX, StatePicture).left(), c.width - 2 * 35 - 8);
-        for (auto [control, index] : {std::pair{Control::lPlayList, PlayListView},
+        for (auto [control, index] : {std::pair<Control, int>{Control::lPlayList, PlayListView},
                                       {Control::eDropDown, DirectoriesList},
                                       {Control::eDropDown, HistoryList},
                                       {Control::ePic, PositionBar},
