@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <chrono>
+#include <malloc.h>
 
 namespace {
 
@@ -73,24 +74,40 @@ void SongSummaries::Stop() {
 }
 
 void SongSummaries::Run() {
-    SummaryMap cache = ReadCacheFile(cacheFile_);
-    QSet<QString> finished; // read (or found in the cache) in this run
+    SummaryMap cache;
+    bool cacheRead = false;
+    QSet<QString> finished; // read (or found in the cache) since the last rest
     bool cacheChanged = false;
     auto lastDelivery = std::chrono::steady_clock::now();
     std::unique_lock lock(mutex_);
     for (;;) {
         const auto workOrStop = [this] { return stop_ || !urgent_.empty() || !later_.empty(); };
         if (!workOrStop()) {
-            // Rest. What was read is kept once no more is asked for a while.
+            // Rest. What was read is kept once no more is asked for a while; then the thread lets
+            // go of the cache (the window holds what it shows) until it is asked again.
             if (cacheChanged && !wake_.wait_for(lock, SaveAfterRest, workOrStop)) {
                 lock.unlock();
                 SaveCache(cache);
                 cacheChanged = false;
                 lock.lock();
             }
+            if (!cacheChanged && cacheRead) {
+                lock.unlock();
+                SummaryMap().swap(cache);
+                QSet<QString>().swap(finished);
+                malloc_trim(0); // this thread's heap goes back to the system, not to its next read
+                cacheRead = false;
+                lock.lock();
+            }
             wake_.wait(lock, workOrStop);
         }
         if (stop_) break;
+        if (!cacheRead) {
+            lock.unlock();
+            cache = ReadCacheFile(cacheFile_);
+            cacheRead = true;
+            lock.lock();
+        }
         const bool urgent = !urgent_.empty();
         Request request = urgent ? std::move(urgent_.front()) : std::move(later_.front());
         urgent ? urgent_.pop_front() : later_.pop_front();
