@@ -6,8 +6,8 @@
 #include "platform/linux/SessionEvents.h"
 #include "platform/linux/TerminationSignals.h"
 #include "platform/linux/X11GlobalKeys.h"
-#include "ui/frmInfo.h"
-#include "ui/frmPlayer.h"
+#include "ui/windows/frmInfo.h"
+#include "ui/windows/frmPlayer.h"
 
 #include <QApplication>
 #include <QPointer>

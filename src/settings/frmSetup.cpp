@@ -2,8 +2,8 @@
 
 #include "base/TextTable.h"
 #include "core/Player.h"
-#include "ui/kwMenuA.h"
 #include "ui/widgets/Pictures.h"
+#include "ui/windows/kwMenuA.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -7,9 +7,9 @@
 #include "support/TestApplication.h"
 #include "timer/frmShutDown.h"
 #include "timer/frmTimer.h"
-#include "ui/frmInfo.h"
-#include "ui/frmPlayer.h"
 #include "ui/widgets/MenuMirror.h"
+#include "ui/windows/frmInfo.h"
+#include "ui/windows/frmPlayer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,8 +5,8 @@
 #include "support/RecordingSoundLibrary.h"
 #include "support/TestApplication.h"
 #include "support/ToolRun.h"
-#include "ui/frmInfo.h"
-#include "ui/frmPlayer.h"
+#include "ui/windows/frmInfo.h"
+#include "ui/windows/frmPlayer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -7,9 +7,9 @@
 #include "support/FakeClock.h"
 #include "support/RecordingSoundLibrary.h"
 #include "support/TestApplication.h"
-#include "ui/frmInfo.h"
-#include "ui/frmPlayer.h"
 #include "ui/widgets/MenuMirror.h"
+#include "ui/windows/frmInfo.h"
+#include "ui/windows/frmPlayer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,8 +10,8 @@
 #include "support/PlayerFixture.h"
 #include "support/QtPrinters.h"
 #include "support/ToolRun.h"
-#include "ui/kwMenuA.h"
 #include "ui/widgets/MenuMirror.h"
+#include "ui/windows/kwMenuA.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -4,8 +4,8 @@
 
 #include "base/EventClock.h"
 #include "support/TestApplication.h"
-#include "ui/frmInfo.h"
-#include "ui/frmPlayer.h"
+#include "ui/windows/frmInfo.h"
+#include "ui/windows/frmPlayer.h"
 
 #include <QApplication>
 #include <QDir>

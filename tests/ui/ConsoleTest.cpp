@@ -1,7 +1,7 @@
 // The console control on the offscreen platform: its own commands, the host's replies, the keys of
 // the input box, and scrolling through a full log.
 #include "support/TestApplication.h"
-#include "ui/kwConsoleA.h"
+#include "ui/windows/kwConsoleA.h"
 
 #include <QApplication>
 #include <QLabel>

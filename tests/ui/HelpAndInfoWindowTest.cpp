@@ -3,8 +3,8 @@
 #include "base/TextTable.h"
 #include "support/TestApplication.h"
 #include "ui/VersionLine.h"
-#include "ui/frmHelp.h"
-#include "ui/frmInfo.h"
+#include "ui/windows/frmHelp.h"
+#include "ui/windows/frmInfo.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

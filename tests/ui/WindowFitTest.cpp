@@ -14,7 +14,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/ToolRun.h"
 #include "ui/TextContrast.h"
-#include "ui/kwMenuA.h"
+#include "ui/windows/kwMenuA.h"
 
 #include <QImage>
 #include <QLabel>

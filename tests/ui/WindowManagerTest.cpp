@@ -10,8 +10,8 @@
 #include "support/ToolRun.h"
 #include "timer/TimerState.h"
 #include "timer/frmTimer.h"
-#include "ui/frmInfo.h"
-#include "ui/frmPlayer.h"
+#include "ui/windows/frmInfo.h"
+#include "ui/windows/frmPlayer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,11 +4,11 @@
 #include "support/FakeClock.h"
 #include "support/RecordingSoundLibrary.h"
 #include "ui/MenuTable.h"
-#include "ui/frmHelp.h"
-#include "ui/frmInfo.h"
-#include "ui/frmPlayer.h"
 #include "ui/widgets/MenuMirror.h"
 #include "ui/widgets/Pictures.h"
+#include "ui/windows/frmHelp.h"
+#include "ui/windows/frmInfo.h"
+#include "ui/windows/frmPlayer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,15 +1,10 @@
-#include "ui/frmPlayer.h"
+#include "ui/windows/frmPlayer.h"
 
 #include "base/TextTable.h"
 #include "base/WindowMessages.h"
 #include "platform/FileManager.h"
 #include "playlist/frmAutoRefresh.h"
 #include "settings/frmSetup.h"
-#include "ui/frmHelp.h"
-#include "ui/frmInfo.h"
-#include "ui/frmPlayerInput.h"
-#include "ui/frmSPDisplay.h"
-#include "ui/kwMenuA.h"
 #include "ui/widgets/Bars.h"
 #include "ui/widgets/Fonts.h"
 #include "ui/widgets/FrequencyBars.h"
@@ -20,6 +15,11 @@
 #include "ui/widgets/PlaylistView.h"
 #include "ui/widgets/ScreenPlace.h"
 #include "ui/widgets/SystemTrayIcon.h"
+#include "ui/windows/frmHelp.h"
+#include "ui/windows/frmInfo.h"
+#include "ui/windows/frmPlayerInput.h"
+#include "ui/windows/frmSPDisplay.h"
+#include "ui/windows/kwMenuA.h"
 
 #include <QApplication>
 #include <QClipboard>

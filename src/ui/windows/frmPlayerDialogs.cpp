@@ -3,7 +3,7 @@
 #include "settings/frmPreset.h"
 #include "timer/frmShutDown.h"
 #include "timer/frmTimer.h"
-#include "ui/frmPlayer.h"
+#include "ui/windows/frmPlayer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/frmHelp.h"
+#include "ui/windows/frmHelp.h"
 
 #include "base/TextTable.h"
 #include "ui/widgets/Fonts.h"

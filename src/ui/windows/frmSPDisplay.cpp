@@ -1,4 +1,4 @@
-#include "ui/frmSPDisplay.h"
+#include "ui/windows/frmSPDisplay.h"
 
 #include "ui/widgets/Pictures.h"
 

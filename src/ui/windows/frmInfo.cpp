@@ -1,4 +1,4 @@
-#include "ui/frmInfo.h"
+#include "ui/windows/frmInfo.h"
 
 #include "base/TextTable.h"
 #include "ui/VersionLine.h"

@@ -2,8 +2,8 @@
 // opened centred on the screen and brought forward when open.
 #include "playlist/frmCPList.h"
 #include "playlist/frmExport.h"
-#include "ui/frmPlayer.h"
 #include "ui/widgets/ScreenPlace.h"
+#include "ui/windows/frmPlayer.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 // loop, so the program the files came from is told at once that they arrived, however long the
 // adding takes.
 #include "playlist/FileUris.h"
-#include "ui/frmPlayer.h"
 #include "ui/widgets/PlaylistView.h"
+#include "ui/windows/frmPlayer.h"
 
 #include <QDrag>
 #include <QDropEvent>

@@ -1,4 +1,4 @@
-#include "ui/kwMenuA.h"
+#include "ui/windows/kwMenuA.h"
 
 #include "ui/widgets/Pictures.h"
 

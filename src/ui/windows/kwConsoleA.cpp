@@ -1,4 +1,4 @@
-#include "ui/kwConsoleA.h"
+#include "ui/windows/kwConsoleA.h"
 
 #include "ui/widgets/Fonts.h"
 

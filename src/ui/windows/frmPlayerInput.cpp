@@ -1,12 +1,12 @@
-#include "ui/frmPlayerInput.h"
+#include "ui/windows/frmPlayerInput.h"
 
 #include "base/VirtualKeys.h"
 #include "core/Player.h"
 #include "playlist/frmAutoRefresh.h"
 #include "settings/frmSetup.h"
-#include "ui/frmHelp.h"
-#include "ui/frmInfo.h"
-#include "ui/frmPlayer.h"
+#include "ui/windows/frmHelp.h"
+#include "ui/windows/frmInfo.h"
+#include "ui/windows/frmPlayer.h"
 
 #include <QApplication>
 #include <QKeyEvent>
