@@ -1,5 +1,7 @@
 #include "fileinfo/ReadSongInfo.h"
 
+#include "base/RegularFile.h"
+#include "fileinfo/ByteSource.h"
 #include "fileinfo/ReadApeTag.h"
 #include "fileinfo/ReadFlacComments.h"
 #include "fileinfo/ReadModuleName.h"
@@ -13,6 +15,22 @@ bool HasTagsToRead(const QString& songPath) {
     return false;
 }
 
+QString ReadStreamTags(ByteSource& source, const QString& songPath, SongTags* tags, QByteArray* cover) {
+    const auto endsWith = [&songPath](const char* suffix) {
+        return songPath.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
+    };
+    if (endsWith(".flac")) return ReadFlacComments(source, tags, cover);
+    if (endsWith(".wv")) return ReadApeTag(source, tags, cover);
+    if (endsWith(".m4a") || endsWith(".mp4")) return ReadMp4Tags(source, tags, cover);
+    if (endsWith(".ogg") || endsWith(".opus")) return ReadOggComments(source, tags, cover);
+    return {};
+}
+
+bool IsMidiName(const QString& songPath) {
+    return songPath.endsWith(QLatin1String(".mid"), Qt::CaseInsensitive) ||
+           songPath.endsWith(QLatin1String(".midi"), Qt::CaseInsensitive);
+}
+
 FileInfoDisplay ReadSongInfo(int songKind, const QString& songPath, FileInfoSwitches switches) {
     FileInfoDisplay info = NothingKnown();
     const auto endsWith = [&songPath](const char* suffix) {
@@ -22,15 +40,11 @@ FileInfoDisplay ReadSongInfo(int songKind, const QString& songPath, FileInfoSwit
         info = ReadMpegInfo(songPath, switches);
     } else if (songKind == StreamKind && HasTagsToRead(songPath)) {
         if (!switches.GetFileInfos) return info;
-        if (endsWith(".flac"))
-            info.Text = ReadFlacComments(songPath, &info.Tags, &info.Cover);
-        else if (endsWith(".wv"))
-            info.Text = ReadApeTag(songPath, &info.Tags, &info.Cover);
-        else if (endsWith(".m4a") || endsWith(".mp4"))
-            info.Text = ReadMp4Tags(songPath, &info.Tags, &info.Cover);
-        else
-            info.Text = ReadOggComments(songPath, &info.Tags, &info.Cover);
-    } else if (songKind == ModuleKind && !endsWith(".mid") && !endsWith(".midi")) {
+        QFile file;
+        if (!OpenRegularFile(file, songPath, QIODevice::Unbuffered)) return info;
+        ByteSource source(file);
+        info.Text = ReadStreamTags(source, songPath, &info.Tags, &info.Cover);
+    } else if (songKind == ModuleKind && !IsMidiName(songPath)) {
         if (switches.GetFileInfos) info.Text = ReadModuleName(songPath);
     }
     return info;

@@ -10,8 +10,17 @@
 
 #include <QString>
 
+class ByteSource;
+
 // Whether a stream of this name has comments or tags read while GetFileInfos is on (not MP3).
 bool HasTagsToRead(const QString& songPath);
+
+// The comments or tags of such a stream (Ogg and FLAC comments, MP4 items, APEv2), chosen by
+// its name: the text shown, `tags` and `cover` filled where given. Empty for other names.
+QString ReadStreamTags(ByteSource& source, const QString& songPath, SongTags* tags,
+                       QByteArray* cover = nullptr);
+// MIDI files carry no song name.
+bool IsMidiName(const QString& songPath);
 
 // `songKind` counts as the play state does (SongKindCode).
 FileInfoDisplay ReadSongInfo(int songKind, const QString& songPath, FileInfoSwitches switches);

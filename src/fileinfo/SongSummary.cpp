@@ -4,11 +4,8 @@
 #include "fileinfo/ByteSource.h"
 #include "fileinfo/Id3v1Tag.h"
 #include "fileinfo/Id3v2Tag.h"
-#include "fileinfo/ReadApeTag.h"
-#include "fileinfo/ReadFlacComments.h"
 #include "fileinfo/ReadModuleName.h"
-#include "fileinfo/ReadMp4Tags.h"
-#include "fileinfo/ReadOggComments.h"
+#include "fileinfo/ReadSongInfo.h"
 #include "fileinfo/SongLength.h"
 #include "fileinfo/TitleTemplate.h"
 
@@ -22,25 +19,6 @@ SongTags MpegTags(ByteSource& source) {
     return ReadId3v1Tag(source, old) ? old.Tags() : SongTags();
 }
 
-// One source for the tag and the length: the bytes at the front are read once for both.
-SongTags StreamTags(ByteSource& source, const QString& path) {
-    const auto endsWith = [&path](const char* suffix) {
-        return path.endsWith(QLatin1String(suffix), Qt::CaseInsensitive);
-    };
-    SongTags tags;
-    if (endsWith(".mp3") || endsWith(".mp2"))
-        tags = MpegTags(source);
-    else if (endsWith(".ogg") || endsWith(".opus"))
-        ReadOggComments(source, &tags);
-    else if (endsWith(".flac"))
-        ReadFlacComments(source, &tags);
-    else if (endsWith(".m4a") || endsWith(".mp4"))
-        ReadMp4Tags(source, &tags);
-    else if (endsWith(".wv"))
-        ReadApeTag(source, &tags);
-    return tags;
-}
-
 } // namespace
 
 SongSummary ReadSongSummary(SummaryKind kind, const QString& path) {
@@ -48,13 +26,18 @@ SongSummary ReadSongSummary(SummaryKind kind, const QString& path) {
     QFile file;
     if (!OpenRegularFile(file, path, QIODevice::Unbuffered)) return summary;
     if (kind == SummaryKind::Module) {
-        if (!path.endsWith(QLatin1String(".mid"), Qt::CaseInsensitive) &&
-            !path.endsWith(QLatin1String(".midi"), Qt::CaseInsensitive))
-            summary.Title = ReadModuleName(file);
+        if (!IsMidiName(path)) summary.Title = ReadModuleName(file);
         return summary;
     }
+    // One source for the tag and the length: the bytes at the front are read once for both.
     ByteSource source(file);
-    const SongTags tags = StreamTags(source, path);
+    SongTags tags;
+    const bool mpeg = path.endsWith(QLatin1String(".mp3"), Qt::CaseInsensitive) ||
+                      path.endsWith(QLatin1String(".mp2"), Qt::CaseInsensitive);
+    if (mpeg)
+        tags = MpegTags(source);
+    else
+        ReadStreamTags(source, path, &tags);
     summary.Artist = tags.Artist.trimmed();
     summary.Title = tags.Title.trimmed();
     summary.LengthMs = SongLengthMs(source, path);
